@@ -47,6 +47,12 @@ void SortTargetWords(QuandelLogic& logic, bool longest_first) {
                      });
 }
 
+int32_t PaintStep(QuandelLogic& logic, bool longest_first) {
+    const int32_t sounds = PaintBoardStep(logic);
+    SortTargetWords(logic, longest_first);
+    return sounds;
+}
+
 void AnimateSelectedLetter(QuandelLogic& logic) {
     for (int32_t row = 0; row < kBoardSize; ++row) {
         for (int32_t column = 0; column < kBoardSize; ++column) {
@@ -114,6 +120,25 @@ int32_t PlayControl::RunTick(QuandelLogic& logic) {
     if (result == 0) {
         last_cell = {-1, -1};
     }
+    return result;
+}
+
+PlayControl::frame_result_t PlayControl::StepFrame(QuandelLogic& logic) {
+    frame_result_t result;
+    result.level_up = logic.level_up;
+    logic.level_up = false;
+    AnimateSelectedLetter(logic);
+    result.tick_result = RunTick(logic);
+    result.animation_step = AnimationStepDue(logic.ReadClock());
+    if (result.animation_step) {
+        AgeDeadWords(logic);
+    }
+    return result;
+}
+
+PlayControl::frame_result_t PlayControl::RunFrame(QuandelLogic& logic, bool longest_first) {
+    frame_result_t result = StepFrame(logic);
+    result.explosion_sounds = PaintStep(logic, longest_first);
     return result;
 }
 

@@ -20,6 +20,10 @@ int32_t PaintBoardStep(QuandelLogic& logic);
 // Orders the target words for display: stable, by length, longest first when asked.
 void SortTargetWords(QuandelLogic& logic, bool longest_first);
 
+// The game's part of one paint: the board step, then the target words put in display order.
+// Returns the explosion sounds requested.
+int32_t PaintStep(QuandelLogic& logic, bool longest_first);
+
 // The selected letter's frame cycles 0..7; every other resting letter rests on frame 1.
 void AnimateSelectedLetter(QuandelLogic& logic);
 
@@ -37,6 +41,22 @@ class PlayControl {
         bool picked = false;     // the pressed cell holds a letter: pick sound
         int32_t move_result = 1; // MoveLetter's result: -1 no path, 2 started
     };
+
+    // What one timer tick brought about, for the window's sounds, greeting and game end.
+    struct frame_result_t {
+        bool level_up = false;        // a level was completed: the level-up sound is due
+        int32_t tick_result = 1;      // Tick's result: 0 a move ended, 2 the game is over
+        bool animation_step = false;  // the formed words aged: the greeting may advance too
+        int32_t explosion_sounds = 0; // requested by the paint, when RunFrame paints
+    };
+
+    // The game's part of one 40 ms timer tick, in the window's order: the level-up flag is
+    // taken, the selected letter animates, Tick runs, and the formed words age when an
+    // animation step is due by the game's clock, read after Tick.
+    frame_result_t StepFrame(QuandelLogic& logic);
+
+    // A tick followed by its paint, as a window without a screen runs them.
+    frame_result_t RunFrame(QuandelLogic& logic, bool longest_first);
 
     // A press on board cell (column, row): select it and move the previous cell's letter there.
     press_result_t BoardPress(QuandelLogic& logic, index_t cell);

@@ -1,5 +1,5 @@
-#include "CoreFixture.h"
 #include "PlayControl.h"
+#include "CoreFixture.h"
 
 namespace tilvora::test {
 namespace {
@@ -40,8 +40,8 @@ TEST(PaintCellStep, RestingFramesFoldIntoRangeAndBlanksAreLeftAlone) {
         cell_t cell;
         int32_t frame_after;
     } cases[] = {
-        {{'a', 0, 1, 0, csIdle, 7}, 0},     {{'a', 0, 1, 0, csPath, -1}, 0},
-        {{'a', 0, 1, 0, csIdle, 6}, 6},     {{' ', 0, 1, 0, csExploding, 3}, 3},
+        {{'a', 0, 1, 0, csIdle, 7}, 0},      {{'a', 0, 1, 0, csPath, -1}, 0},
+        {{'a', 0, 1, 0, csIdle, 6}, 6},      {{' ', 0, 1, 0, csExploding, 3}, 3},
         {{0, 0, 1, 0, csExploding, 20}, 20}, {{0xE9, 0, 1, 0, csIdle, 9}, 0},
     };
     for (auto test : cases) {
@@ -92,12 +92,13 @@ TEST(CellAtPoint, MapsPixelsToCellsWithinTheGrid) {
         int32_t x, y;
         std::optional<index_t> cell;
     } cases[] = {
-        {32, 48, index_t{0, 0}},   {63, 79, index_t{0, 0}},   {64, 80, index_t{1, 1}},
-        {351, 367, index_t{9, 9}}, {352, 48, std::nullopt},   {31, 48, std::nullopt},
+        {32, 48, index_t{0, 0}},   {63, 79, index_t{0, 0}},    {64, 80, index_t{1, 1}},
+        {351, 367, index_t{9, 9}}, {352, 48, std::nullopt},    {31, 48, std::nullopt},
         {40, 47, std::nullopt},    {-100, -100, std::nullopt},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(CellAtPoint(test.x, test.y, 32, 48, 32, 32), test.cell) << test.x << "," << test.y;
+        EXPECT_EQ(CellAtPoint(test.x, test.y, 32, 48, 32, 32), test.cell)
+            << test.x << "," << test.y;
     }
     EXPECT_EQ(CellAtPoint(40, 50, 32, 48, 0, 32), std::nullopt) << "cells of no width";
     // Negative cell sizes divide rounding down: only the grid's own corner maps to a cell.
@@ -124,6 +125,32 @@ TEST_F(PlayControlTest, BoardPressesSelectAndMoveFromThePreviousCell) {
     EXPECT_TRUE(press.picked);
     EXPECT_EQ(press.move_result, 0) << "a second letter is only selected";
     EXPECT_EQ(control.last_cell, (index_t{3, 3}));
+}
+
+TEST_F(PlayControlTest, AFrameTakesTheLevelUpAndAgesWordsOnlyWhenAStepIsDue) {
+    logic.target_words = {"zzz", "yyyyy", "wwwwwww"};
+    SetBoard(Rows10({"a.........", "..b......."}));
+    logic.SelectCell(0, 0);
+    logic.dead_words = {{"zzz", 0}};
+    logic.level_up = true;
+    PlayControl control;
+    *now = 40; // not past the first step's 40 ms
+    PlayControl::frame_result_t frame = control.StepFrame(logic);
+    EXPECT_TRUE(frame.level_up);
+    EXPECT_FALSE(logic.level_up) << "the flag is taken once";
+    EXPECT_EQ(frame.tick_result, 1);
+    EXPECT_FALSE(frame.animation_step);
+    EXPECT_EQ(logic.dead_words[0].frame, 0);
+    EXPECT_EQ(logic.Cell(0, 0).frame, 1) << "the selected letter animates every tick";
+    EXPECT_EQ(logic.Cell(2, 1).frame, 1);
+    *now = 81;
+    frame = control.RunFrame(logic, true);
+    EXPECT_FALSE(frame.level_up);
+    EXPECT_TRUE(frame.animation_step);
+    EXPECT_EQ(logic.dead_words[0].frame, 1);
+    EXPECT_EQ(logic.Cell(0, 0).frame, 2);
+    EXPECT_EQ(logic.target_words, (std::vector<std::string>{"wwwwwww", "yyyyy", "zzz"}))
+        << "the paint orders the words";
 }
 
 TEST(PlayControlClock, AnimationStepsComeAtMostOncePerFortyMilliseconds) {

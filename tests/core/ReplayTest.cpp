@@ -8,9 +8,9 @@
 namespace tilvora::test {
 namespace {
 
-const std::vector<std::string> kWords = {"cat",   "dog",    "ant",     "bee",    "horse",
+const std::vector<std::string> kWords = {"cat",   "dog",    "ant",     "bee",     "horse",
                                          "sheep", "camel",  "giraffe", "buffalo", "antelope",
-                                         "eel",   "donkey", "hamster", "mule",   "weasel"};
+                                         "eel",   "donkey", "hamster", "mule",    "weasel"};
 
 struct game_record_t {
     std::vector<board_t> boards;
@@ -35,19 +35,11 @@ game_record_t PlayGame(uint32_t seed, uint32_t player_seed) {
                                static_cast<int32_t>(player() % 10)};
             control.BoardPress(logic, cell);
         }
-        if (logic.level_up) {
-            ++record.level_ups;
-            logic.level_up = false;
-        }
-        AnimateSelectedLetter(logic);
         now += 40;
-        const int32_t result = control.RunTick(logic);
-        if (control.AnimationStepDue(now)) {
-            AgeDeadWords(logic);
-        }
-        PaintBoardStep(logic);
+        const PlayControl::frame_result_t frame = control.RunFrame(logic, false);
+        record.level_ups += frame.level_up ? 1 : 0;
         record.boards.push_back(logic.board);
-        record.over = result == 2;
+        record.over = frame.tick_result == 2;
         for (const cell_t& cell : logic.board) {
             if (cell.letter != 0) {
                 EXPECT_NE(std::string("catdoganthorsesheepcamelgiraffebuffaloantelopebeeeel"

@@ -14,7 +14,9 @@ struct bad_argument_t : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool IsBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
 
 std::vector<std::string> Tokens(const std::string& line) {
     std::vector<std::string> tokens;
@@ -78,7 +80,9 @@ uint8_t LetterByte(const std::string& token) {
     return token == "." ? 0 : static_cast<uint8_t>(token[0]);
 }
 
-const char* Bool(bool value) { return value ? "true" : "false"; }
+const char* Bool(bool value) {
+    return value ? "true" : "false";
+}
 
 std::string Pair(int32_t a, int32_t b) {
     return "[" + std::to_string(a) + "," + std::to_string(b) + "]";
@@ -142,7 +146,7 @@ std::string Simulator::Dispatch(const std::string& line, const args_t& args) {
     }
     if (command == "paint") {
         ExpectArguments(args, 0, 0);
-        return Paint();
+        return "paint " + std::to_string(PaintStep(logic_, false));
     }
     if (command == "frame") {
         return Frame(args);
@@ -222,22 +226,10 @@ std::string Simulator::Frame(const args_t& args) {
     }
     int32_t result = 1;
     for (int32_t i = 0; i < count && result != 2; ++i) {
-        logic_.level_up = false;
-        AnimateSelectedLetter(logic_);
         *clock_ = WrapAdd(*clock_, 40);
-        result = control_.RunTick(logic_);
-        if (control_.AnimationStepDue(*clock_)) {
-            AgeDeadWords(logic_);
-        }
-        Paint();
+        result = control_.RunFrame(logic_, false).tick_result;
     }
     return "frame " + std::to_string(result);
-}
-
-std::string Simulator::Paint() {
-    const int32_t sounds = PaintBoardStep(logic_);
-    SortTargetWords(logic_, false);
-    return "paint " + std::to_string(sounds);
 }
 
 std::string Simulator::Set(const args_t& args) {

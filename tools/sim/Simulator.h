@@ -25,7 +25,6 @@ class Simulator {
     std::string Dispatch(const std::string& line, const args_t& args);
     std::string Click(const args_t& args);
     std::string Frame(const args_t& args);
-    std::string Paint();
     std::string Set(const args_t& args);
     std::string SetCell(const args_t& args);
     std::string ScoresAdd(const std::string& line, const args_t& args);
