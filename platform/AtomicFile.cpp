@@ -18,17 +18,38 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a new file beside path whose name no other writer uses.
-int CreateTemporary(const std::string& path, std::string& temp_path) {
+// Calls make with fresh names beside path until it succeeds (a result of 0 or more) or fails
+// for another reason than a name in use. temp_path holds the name made, or is empty.
+template <typename Make>
+int WithFreshName(const std::string& path, std::string& temp_path, Make make) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp_path = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
-        const int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
+        const int result = make(temp_path.c_str());
+        if (result >= 0) {
+            return result;
+        }
+        if (errno != EEXIST) {
+            break;
         }
     }
+    temp_path.clear();
     return -1;
+}
+
+// A new file beside path whose name no other writer uses.
+int CreateNamedTemporary(const std::string& path, std::string& temp_path) {
+    return WithFreshName(path, temp_path, [](const char* name) {
+        return open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    });
+}
+
+// Gives an unnamed temporary file a name beside path, for the rename that follows at once.
+bool NameTemporary(int fd, const std::string& path, std::string& temp_path) {
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    return WithFreshName(path, temp_path, [&link](const char* name) {
+               return linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+           }) == 0;
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -58,15 +79,26 @@ void SyncFolder(const std::string& folder) {
 } // namespace
 
 bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size) {
+    // The bytes go first to a file without a name, so a write killed before the rename leaves
+    // nothing behind; a file system without unnamed files gets a named one.
     std::string temp_path;
-    const int fd = CreateTemporary(path, temp_path);
+    int fd = open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        fd = CreateNamedTemporary(path, temp_path);
+    }
     if (fd < 0) {
         return false;
     }
-    const bool written = WriteAll(fd, data, size) && fsync(fd) == 0;
+    bool written = WriteAll(fd, data, size) && fsync(fd) == 0;
+    if (written && unnamed) {
+        written = NameTemporary(fd, path, temp_path);
+    }
     const bool closed = close(fd) == 0;
     if (!written || !closed || rename(temp_path.c_str(), path.c_str()) != 0) {
-        unlink(temp_path.c_str());
+        if (!temp_path.empty()) {
+            unlink(temp_path.c_str());
+        }
         return false;
     }
     SyncFolder(FolderOf(path));

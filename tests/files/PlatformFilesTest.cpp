@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
 namespace tilvora {
 namespace {
 
@@ -25,6 +31,30 @@ TEST(AtomicFile, FailureLeavesTargetAndNoTemporaryFile) {
     EXPECT_FALSE(WriteFileAtomically(temp.Path("missing/file"), std::vector<uint8_t>{1}));
     EXPECT_EQ(temp.EntryCount(), 1u);
     EXPECT_EQ(temp.Read("folder/inside"), std::vector<uint8_t>{1});
+}
+
+TEST(AtomicFile, AKilledWriteLeavesTheOldFileAndNothingElse) {
+    TempFolder temp;
+    const std::string path = temp.Path("target.bin");
+    const std::vector<uint8_t> old_bytes(100, 1);
+    const std::vector<uint8_t> new_bytes(16 << 20, 2);
+    ASSERT_TRUE(WriteFileAtomically(path, old_bytes));
+    // Kills come at different moments of a child that rewrites the file for ever.
+    for (int delay_ms = 1; delay_ms <= 40; delay_ms += 3) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                WriteFileAtomically(path, new_bytes);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_EQ(temp.EntryCount(), 1u) << "after a kill at " << delay_ms << " ms";
+        const std::vector<uint8_t> bytes = temp.Read("target.bin");
+        EXPECT_TRUE(bytes == old_bytes || bytes == new_bytes);
+    }
 }
 
 TEST(AppFolder, ExecutableFolderHoldsThisProgram) {
