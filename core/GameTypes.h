@@ -35,7 +35,9 @@ static_assert(offsetof(cell_t, state) == 4 && offsetof(cell_t, frame) == 8);
 // The board: column-major, cell (c, r) is element c * 10 + r.
 using board_t = std::array<cell_t, kCellCount>;
 
-constexpr int32_t CellIndex(int32_t column, int32_t row) { return column * kBoardSize + row; }
+constexpr int32_t CellIndex(int32_t column, int32_t row) {
+    return column * kBoardSize + row;
+}
 constexpr bool OnBoard(int32_t column, int32_t row) {
     return column >= 0 && column < kBoardSize && row >= 0 && row < kBoardSize;
 }

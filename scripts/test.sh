@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds Tilvora and runs the whole test suite: the normal build, then the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzzer.
+# Builds Tilvora and runs the whole test suite: the layout check, the normal build, then the
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every
+# fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QTEST_FUNCTION_TIMEOUT=120000
+
+echo "== layout (clang-format)"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -29,16 +29,22 @@ index_t Find(const std::vector<std::string>& rows, char ch) {
 
 TEST_F(MovesTest, ShortestPathsFollowTheNeighbourOrder) {
     const std::vector<path_case_t> cases = {
-        {"right first, then down-right", Rows10({"a.........", "..*......."}), 0,
+        {"right first, then down-right",
+         Rows10({"a.........", "..*......."}),
+         0,
          {{0, 0}, {1, 0}, {2, 1}}},
         {"left is tried before down-left",
-         Rows10({"..........", "..........", "..........", ".....a....", "...*......"}), 0,
+         Rows10({"..........", "..........", "..........", ".....a....", "...*......"}),
+         0,
          {{5, 3}, {4, 3}, {3, 4}}},
-        {"squeeze between letters touching at a corner", Rows10({".x........", "xax.......",
-                                                              ".x........", "...*......"}),
-         0, {{1, 1}, {2, 2}, {3, 3}}},
+        {"squeeze between letters touching at a corner",
+         Rows10({".x........", "xax.......", ".x........", "...*......"}),
+         0,
+         {{1, 1}, {2, 2}, {3, 3}}},
         {"walled in on all eight sides", Rows10({"xxx.......", "xax.......", "xxx....*.."}), 1, {}},
-        {"around a wall", Rows10({"..........", "..x.......", "a.x.*.....", "..x......."}), 0,
+        {"around a wall",
+         Rows10({"..........", "..x.......", "a.x.*.....", "..x......."}),
+         0,
          {{0, 2}, {1, 3}, {2, 4}, {3, 3}, {4, 2}}},
     };
     for (const path_case_t& test : cases) {
@@ -57,8 +63,8 @@ TEST_F(MovesTest, ShortestPathsFollowTheNeighbourOrder) {
 }
 
 TEST_F(MovesTest, FindPathCodes) {
-    SetBoard({"ab........", "..........", "..........", "..........", "..........",
-              "..........", "..........", "..........", "..........", ".........."});
+    SetBoard({"ab........", "..........", "..........", "..........", "..........", "..........",
+              "..........", "..........", "..........", ".........."});
     EXPECT_EQ(logic.FindPath(0, 0, 1, 0), 2) << "target holds a letter";
     EXPECT_EQ(logic.FindPath(0, 0, 0, 0), 2) << "the source holds a letter";
     EXPECT_EQ(logic.FindPath(5, 5, 5, 5), 3) << "same empty cell";
@@ -67,8 +73,8 @@ TEST_F(MovesTest, FindPathCodes) {
 }
 
 TEST_F(MovesTest, MoveLetterRefusalsAndTheirSideEffects) {
-    SetBoard({"ab........", "..........", "..........", "..........", "..........",
-              "..........", "..........", "..........", "..........", "xxxxxxxxx."});
+    SetBoard({"ab........", "..........", "..........", "..........", "..........", "..........",
+              "..........", "..........", "..........", "xxxxxxxxx."});
     logic.Cell(9, 8).letter = 'x';
     logic.Cell(8, 8).letter = 'x';
     EXPECT_EQ(logic.MoveLetter(5, 5, 6, 6), 1) << "empty source";
@@ -90,8 +96,8 @@ TEST_F(MovesTest, MoveLetterRefusalsAndTheirSideEffects) {
 
 TEST_F(MovesTest, TheLetterTravelsOneCellPerTickAndArrivesOnTheNthTick) {
     logic.target_words = {"zzz", "yyyyy", "wwwwwww"};
-    SetBoard({"a.........", "..........", "..........", "..........", "..........",
-              "..........", "..........", "..........", "..........", ".........."});
+    SetBoard({"a.........", "..........", "..........", "..........", "..........", "..........",
+              "..........", "..........", "..........", ".........."});
     ASSERT_EQ(logic.MoveLetter(0, 0, 3, 0), 2);
     EXPECT_EQ(logic.path.size(), 4u);
     EXPECT_EQ(logic.Tick(), 1);

@@ -23,7 +23,7 @@ TEST_F(SupplyTest, ChooseTargetWordsDrawsOneWordPerLengthClass) {
 
 TEST_F(SupplyTest, ChooseTargetWordsRefusesWithoutDrawing) {
     const std::vector<std::vector<std::string>> lists = {
-        {"cat", "horse", "giraffe"},                // fewer than four words
+        {"cat", "horse", "giraffe"},               // fewer than four words
         {"cat", "dog", "horse", "sheep", "bison"}, // no word of 7 or 8 letters
         {"horse", "giraffe", "sheep", "antelope"}, // no word of 3 or 4 letters
         {"cat", "giraffe", "dog", "antelope"},     // no word of 5 or 6 letters
@@ -126,8 +126,8 @@ TEST_F(SupplyTest, LettersOfTheLongestWordAppearLessOften) {
         }
     }
     const double short_letter = (seen['a'] + seen['b'] + seen['c'] + seen['d']) / 4.0;
-    const double long_letter = (seen['e'] + seen['f'] + seen['g'] + seen['h'] + seen['i'] +
-                                seen['j'] + seen['k']) / 7.0;
+    const double long_letter =
+        (seen['e'] + seen['f'] + seen['g'] + seen['h'] + seen['i'] + seen['j'] + seen['k']) / 7.0;
     // Per letter: 4/9 * 1/2 against 1/9 * 1/7.
     EXPECT_NEAR(long_letter / short_letter, (1.0 / 63) / (2.0 / 9), 0.02);
 }

@@ -20,22 +20,34 @@ TEST_F(WordsTest, FindsEveryDirectionAndScoresCellsTimesWords) {
     const std::vector<word_case_t> cases = {
         {"row, left to right", {"..cart...."}, {"cart"}, 4, 1},
         {"row, right to left", {"..trac...."}, {"cart"}, 4, 1},
-        {"column, downwards", {"c.........", "a.........", "r.........", "t........."}, {"cart"},
-         4, 1},
-        {"column, upwards", {".t........", ".r........", ".a........", ".c........"}, {"cart"},
-         4, 1},
-        {"falling right", {"c.........", ".a........", "..r.......", "...t......"}, {"cart"}, 4,
+        {"column, downwards",
+         {"c.........", "a.........", "r.........", "t........."},
+         {"cart"},
+         4,
          1},
-        {"falling right, read upwards", {"t.........", ".r........", "..a.......", "...c......"},
-         {"cart"}, 4, 1},
-        {"falling left", {".........c", "........a.", ".......r..", "......t..."}, {"cart"}, 4,
+        {"column, upwards",
+         {".t........", ".r........", ".a........", ".c........"},
+         {"cart"},
+         4,
          1},
-        {"falling left, read upwards", {"...t......", "..r.......", ".a........", "c........."},
-         {"cart"}, 4, 1},
+        {"falling right", {"c.........", ".a........", "..r.......", "...t......"}, {"cart"}, 4, 1},
+        {"falling right, read upwards",
+         {"t.........", ".r........", "..a.......", "...c......"},
+         {"cart"},
+         4,
+         1},
+        {"falling left", {".........c", "........a.", ".......r..", "......t..."}, {"cart"}, 4, 1},
+        {"falling left, read upwards",
+         {"...t......", "..r.......", ".a........", "c........."},
+         {"cart"},
+         4,
+         1},
         {"separated by an empty cell", {"ca.rt....."}, {"cart"}, 0, 0},
         {"two words crossing in one cell",
          {"...h......", "...o......", "...r......", "...s......", "..bell...."},
-         {"horse", "bell"}, 8, 2},
+         {"horse", "bell"},
+         8,
+         2},
         {"a word inside another", {"cartoon..."}, {"cart", "cartoon"}, 7, 2},
         {"palindrome occurring twice, overlapping", {"anana....."}, {"ana"}, 5, 2},
         {"palindrome formed once counts once", {"level....."}, {"level"}, 5, 1},
@@ -118,15 +130,22 @@ std::vector<std::pair<std::string, std::vector<index_t>>> LiteralSearch(const Qu
         }
         lines.push_back(line);
     };
-    for (int32_t r = 0; r < 10; ++r) walk(0, r, 1, 0);
-    for (int32_t c = 0; c < 10; ++c) walk(c, 0, 0, 1);
-    for (int32_t c = 0; c < 10; ++c) walk(c, 0, -1, 1);
-    for (int32_t r = 1; r < 10; ++r) walk(9, r, -1, 1);
-    for (int32_t c = 9; c >= 0; --c) walk(c, 0, 1, 1);
-    for (int32_t r = 1; r < 10; ++r) walk(0, r, 1, 1);
+    for (int32_t r = 0; r < 10; ++r)
+        walk(0, r, 1, 0);
+    for (int32_t c = 0; c < 10; ++c)
+        walk(c, 0, 0, 1);
+    for (int32_t c = 0; c < 10; ++c)
+        walk(c, 0, -1, 1);
+    for (int32_t r = 1; r < 10; ++r)
+        walk(9, r, -1, 1);
+    for (int32_t c = 9; c >= 0; --c)
+        walk(c, 0, 1, 1);
+    for (int32_t r = 1; r < 10; ++r)
+        walk(0, r, 1, 1);
     std::vector<std::pair<std::string, std::vector<index_t>>> finds;
     for (const std::string& word : logic.target_words) {
-        if (word.empty()) continue;
+        if (word.empty())
+            continue;
         const std::string reversed(word.rbegin(), word.rend());
         for (const auto& line : lines) {
             std::string text;
@@ -136,7 +155,8 @@ std::vector<std::pair<std::string, std::vector<index_t>>> LiteralSearch(const Qu
                 for (const std::string* needle : {&word, &reversed}) {
                     const size_t p = text.find(*needle, f);
                     if (p != std::string::npos) {
-                        finds.push_back({word, {line.begin() + p, line.begin() + p + needle->size()}});
+                        finds.push_back(
+                            {word, {line.begin() + p, line.begin() + p + needle->size()}});
                         f = p + 1;
                     }
                 }
@@ -160,7 +180,8 @@ TEST_F(WordsTest, AgreesWithAPlainTextSearchOnRandomBoards) {
         const auto expected = LiteralSearch(logic);
         std::set<int32_t> cells;
         for (const auto& find : expected) {
-            for (const index_t& cell : find.second) cells.insert(CellIndex(cell.column, cell.row));
+            for (const index_t& cell : find.second)
+                cells.insert(CellIndex(cell.column, cell.row));
         }
         logic.score = 0;
         ASSERT_EQ(logic.FindWords(), static_cast<int32_t>(cells.size()));
