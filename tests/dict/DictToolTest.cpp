@@ -26,6 +26,14 @@ constexpr char kPlayableList[] = "# animals\n"
                                  "horse\n"
                                  "giraffe";
 
+std::string Repeat(const std::string& text, size_t times) {
+    std::string repeated;
+    for (size_t i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 class DictToolTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -133,8 +141,10 @@ TEST_F(DictToolTest, RefusesWhatTheGameCouldNotUse) {
          "has no word of 7-8 letters"},
         {"no 3-4 letter word", "A", "horse\ngiraffe\nmouse\nbuffalo", "", bmp_text,
          "has no word of 3-4 letters"},
-        {"fewer than 4 words", "A", "cat\nhorse\ngiraffe\n", "", bmp_text,
+        {"fewer than 4 words", "A", "cat\nhorse\nELEPHANTINE\ngiraffe\n", "", bmp_text,
          "the game would load only 3 words; it needs at least 4"},
+        {"more words than the game loads", "A", playable + "\n" + Repeat("a\n", 1'000'000), "",
+         bmp_text, "holds more than 1000000 words that fit the board"},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,12 +166,22 @@ TEST_F(DictToolTest, RefusesFilesThatAreNotReadableDictionaries) {
     CRijndael cipher;
     KeyDataCipher(cipher);
     const std::string damaged = WriteFile("damaged.tvd", EncipherImage(cipher, overcounted));
+    const std::string crowded = WriteFile(
+        "crowded.tvd",
+        EncipherImage(cipher,
+                      BuildDictionaryImage("A", "", {}, std::vector<std::string>(1'000'001, "a"))));
+    const std::string huge = WriteFile("huge.tvd", "");
+    fs::resize_file(huge, kMaxDictionaryFileSize + 1);
 
     const std::pair<std::string, const char*> cases[] = {
         {(folder / "missing.tvd").string(), "cannot read"},
-        {WriteFile("short.tvd", std::string(16, 'x')), "too short to be a dictionary (16 bytes)"},
+        {WriteFile("short.tvd", std::string(16, 'x')),
+         "short.tvd cannot be deciphered: Data not multiple of Block Size"},
+        {WriteFile("empty.tvd", ""), "cannot be deciphered: Data not multiple of Block Size"},
+        {huge, "is larger than 16777216 bytes, the most the game reads"},
         {list, "is not a dictionary"},
         {damaged, "is a damaged dictionary"},
+        {crowded, "holds more than 1000000 words that fit the board"},
     };
     for (const auto& [path, message] : cases) {
         for (const char* command : {"info", "words"}) {

@@ -152,10 +152,17 @@ std::string ReadSource(const build_options_t& options, dictionary_source_t& sour
     return problem;
 }
 
-// Whether the game can draw target words from the words it loads from image.
+// Whether the game can load the dictionary made from image, within its limits, and draw
+// target words from the words it keeps.
 std::string CheckPlayable(const std::vector<uint8_t>& image) {
-    std::vector<std::string> loaded;
-    AppendDictionaryWords(image, loaded);
+    if (RoundUpPow2(image.size()) > kMaxDictionaryFileSize) {
+        return DictionaryRefusal("the dictionary", DictionaryStatus::too_large);
+    }
+    const dictionary_t dictionary = ParseDictionaryImage(image);
+    if (dictionary.status != DictionaryStatus::ok) {
+        return DictionaryRefusal("the dictionary", dictionary.status);
+    }
+    const std::vector<std::string>& loaded = dictionary.words;
     if (loaded.size() < kMinPlayableWords) {
         return "the game would load only " + std::to_string(loaded.size()) +
                " words; it needs at least " + std::to_string(kMinPlayableWords);
