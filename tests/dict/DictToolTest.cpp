@@ -3,6 +3,7 @@
 #include "DictionaryFile.h"
 #include "TestBitmap.h"
 #include "ToolRun.h"
+#include "WordList.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,9 @@ std::string Repeat(const std::string& text, size_t times) {
     }
     return repeated;
 }
+
+// The only word of 7-8 letters stands at index 32768, where no draw of the game reaches.
+const std::string kLateGiraffeList = "cat\n" + Repeat("horse\n", 32767) + "giraffe\n";
 
 class DictToolTest : public ::testing::Test {
   protected:
@@ -92,7 +96,8 @@ TEST_F(DictToolTest, BuiltDictionaryReadsBackAsTheGameLoadsIt) {
                         "words of 3-4 letters: 2\n"
                         "words of 5-6 letters: 1\n"
                         "words of 7-8 letters: 1\n"
-                        "words of 9-10 letters: 0\n");
+                        "words of 9-10 letters: 0\n"
+                        "playable: yes\n");
 }
 
 TEST_F(DictToolTest, TextsAtTheirLimitsAreStoredWhole) {
@@ -138,11 +143,13 @@ TEST_F(DictToolTest, RefusesWhatTheGameCouldNotUse) {
         {"picture not a BMP", "A", playable, "", "\x89PNG\r\n\x1a\n and more bytes than that",
          "is not a BMP picture"},
         {"no 7-8 letter word", "A", "cat\ndog\nhorse\nmouse\nELEPHANTINE", "", bmp_text,
-         "has no word of 7-8 letters"},
+         "no word of 7-8 letters among the first 32768 words"},
         {"no 3-4 letter word", "A", "horse\ngiraffe\nmouse\nbuffalo", "", bmp_text,
-         "has no word of 3-4 letters"},
+         "no word of 3-4 letters among the first 32768 words"},
+        {"7-8 letter word out of reach", "A", kLateGiraffeList, "", bmp_text,
+         "no word of 7-8 letters among the first 32768 words"},
         {"fewer than 4 words", "A", "cat\nhorse\nELEPHANTINE\ngiraffe\n", "", bmp_text,
-         "the game would load only 3 words; it needs at least 4"},
+         "only 3 words fit the board; a game needs at least 4"},
         {"more words than the game loads", "A", playable + "\n" + Repeat("a\n", 1'000'000), "",
          bmp_text, "holds more than 1000000 words that fit the board"},
     };
@@ -155,6 +162,30 @@ TEST_F(DictToolTest, RefusesWhatTheGameCouldNotUse) {
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(output));
+    }
+}
+
+// Dictionaries made by other means than build: info reads them but says why the game would
+// not start a game with them.
+TEST_F(DictToolTest, InfoTellsWhatTheGameCannotPlay) {
+    CRijndael cipher;
+    KeyDataCipher(cipher);
+    const std::pair<std::string, const char*> cases[] = {
+        {kLateGiraffeList,
+         "playable: no, no word of 7-8 letters among the first 32768 words that fit the board"},
+        {"cat\nhorse\nELEPHANTINE\ngiraffe",
+         "playable: no, only 3 words fit the board; a game needs at least 4\n"},
+    };
+    for (const auto& [list, message] : cases) {
+        std::vector<std::string> words;
+        for (listed_word_t& word : ParseWordList(list)) {
+            words.push_back(std::move(word.text));
+        }
+        const std::string path = WriteFile(
+            "unplayable.tvd", EncipherImage(cipher, BuildDictionaryImage("A", "", {}, words)));
+        const tool_run_t info = RunTool({"info", path});
+        EXPECT_EQ(info.status, 0) << info.err;
+        EXPECT_NE(info.out.find(message), std::string::npos) << info.out;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DictCommands.h"
 #include "DictionaryFile.h"
 #include "LengthClasses.h"
+#include "TargetWords.h"
 
 namespace tilvora {
 
@@ -79,6 +80,8 @@ void PrintInfo(const dictionary_t& dictionary, std::ostream& out) {
     for (size_t i = 0; i < kLengthClasses.size(); ++i) {
         out << "words of " << ClassLabel(kLengthClasses[i]) << " letters: " << counts[i] << '\n';
     }
+    const std::string unplayable = CheckPlayableWords(dictionary.words);
+    out << "playable: " << (unplayable.empty() ? "yes" : "no, " + unplayable) << '\n';
 }
 
 } // namespace
