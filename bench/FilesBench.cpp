@@ -1,15 +1,11 @@
-// Throughput of the data cipher beside libmcrypt's Rijndael-256, and the time to load a
-// dictionary of 100,000 words through NewGame. Prints the speed ratio of the two ciphers.
+// Throughput of the data cipher beside libmcrypt's Rijndael-256. Prints the speed ratio of
+// the two ciphers. Dictionary loads are measured in DictionaryBench.
 #include "DataEnvelope.h"
-#include "DictionaryFile.h"
-#include "QuandelLogic.h"
 
 #include <benchmark/benchmark.h>
 #include <mcrypt.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
 
@@ -64,38 +60,6 @@ void BM_McryptEcb(benchmark::State& state) {
 }
 BENCHMARK(BM_McryptCbc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_McryptEcb)->Unit(benchmark::kMillisecond);
-
-std::string WriteLargeDictionary(CRijndael& cipher) {
-    std::mt19937 generator(7);
-    std::vector<std::string> words(100000);
-    for (std::string& word : words) {
-        word.resize(3 + generator() % 6);
-        for (char& c : word) {
-            c = static_cast<char>('a' + generator() % 26);
-        }
-    }
-    const std::vector<uint8_t> file =
-        EncipherImage(cipher, BuildDictionaryImage("Bench", "100,000 words", {}, words));
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "tilvora-bench-100k.tvd").string();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()),
-               static_cast<std::streamsize>(file.size()));
-    return path;
-}
-
-void BM_LoadDictionary100k(benchmark::State& state) {
-    QuandelLogic logic{[] { return 0; }, 1u};
-    const std::string path = WriteLargeDictionary(logic.cipher);
-    for (auto _ : state) {
-        logic.dictionary_name.clear(); // so that NewGame reads the file again
-        if (logic.NewGame(path) != 0 || logic.words.size() != 100000) {
-            state.SkipWithError("dictionary not loaded");
-        }
-    }
-    std::filesystem::remove(path);
-}
-BENCHMARK(BM_LoadDictionary100k)->Unit(benchmark::kMillisecond);
 
 // Keeps the median throughput of each benchmark so the cipher ratio can be printed.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -11,23 +11,20 @@ std::string QuandelLogic::ReadHeaderName(const std::string& path) {
     return tilvora::ReadHeaderName(cipher, path);
 }
 
-// The word store is emptied once the file has been opened; a cipher error (a file of 16
-// bytes or less) propagates from there.
+// The whole file is read and parsed into a new word list; the word store is replaced only
+// when all of it is sound, so a failed load leaves the words of the last good dictionary.
+// A cipher error (a file of 16 bytes or less) propagates before anything has changed.
 int32_t QuandelLogic::LoadDictionary(const std::string& path) {
-    const file_bytes_t file = ReadWholeFile(path, kMaxDictionaryFileSize, BufferRule::round_pow2);
-    if (file.status != ReadStatus::ok) {
+    dictionary_t dictionary = ReadDictionaryFile(cipher, path);
+    if (dictionary.status != DictionaryStatus::ok) {
         return -1;
     }
-    words.clear();
-    return AppendDictionaryWords(DecipherImage(cipher, file.bytes), words);
+    words = std::move(dictionary.words);
+    return 0;
 }
 
 int32_t QuandelLogic::CheckDictionaryHeader(const std::string& path) {
-    const file_bytes_t file = ReadWholeFile(path, kMaxDictionaryFileSize, BufferRule::round_pow2);
-    if (file.status != ReadStatus::ok) {
-        return -1;
-    }
-    return CheckDictionaryImage(DecipherImage(cipher, file.bytes));
+    return CheckDictionaryFile(cipher, path) == DictionaryStatus::ok ? 0 : -1;
 }
 
 } // namespace tilvora

@@ -1,40 +1,23 @@
 // Target words, the letter supply with its announcements, and the preview text.
 #include "QuandelLogic.h"
+#include "TargetWords.h"
 
 #include <algorithm>
 
 namespace tilvora {
 
-namespace {
-
-constexpr int32_t kRandomRange = 32768; // the generator gives 0 to 32767
-
-bool InClass(const std::string& word, size_t shortest, size_t longest) {
-    return word.size() >= shortest && word.size() <= longest;
-}
-
-} // namespace
-
+// The draws reach only the first 32768 words; CheckPlayableWords makes sure each class has
+// a word among those, so every search below ends.
 int32_t QuandelLogic::ChooseTargetWords() {
-    static constexpr size_t kClasses[3][2] = {{3, 4}, {5, 6}, {7, 8}};
     target_words.clear();
-    if (words.size() < 4) {
+    if (!CheckPlayableWords(words).empty()) {
         return -1;
     }
-    // Draws reach only the first 32768 words, so only those can serve a class.
     const int32_t count = static_cast<int32_t>(std::min<size_t>(words.size(), INT32_MAX));
-    const auto reachable = words.begin() + std::min(count, kRandomRange);
-    for (const auto& length_class : kClasses) {
-        if (std::none_of(words.begin(), reachable, [&](const std::string& w) {
-                return InClass(w, length_class[0], length_class[1]);
-            })) {
-            return -1;
-        }
-    }
-    for (const auto& length_class : kClasses) {
+    for (const length_class_t& length_class : kTargetClasses) {
         for (;;) {
             const std::string& word = words[random.Below(count)];
-            if (InClass(word, length_class[0], length_class[1])) {
+            if (InClass(word, length_class)) {
                 target_words.push_back(word);
                 break;
             }

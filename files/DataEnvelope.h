@@ -21,8 +21,7 @@ inline constexpr char data_chain[] = "9ruv3kqe5xwm1pzc7ntb2ydl8fgh4soa";
 constexpr size_t kHeaderBufferSize = 512;
 constexpr size_t kHeaderNameOffset = 4;
 
-// Largest files the readers accept; anything bigger is refused unread.
-constexpr uint64_t kMaxDictionaryFileSize = 64ull << 20;
+// Largest saved game the reader accepts; anything bigger is refused unread.
 constexpr uint64_t kMaxSavedGameFileSize = 1ull << 20;
 
 // SetKey(data_key, data_chain, 32, 32).

@@ -15,14 +15,6 @@ std::span<const uint8_t> MagicBytes() {
     return {reinterpret_cast<const uint8_t*>(dictionary_magic), kDictionaryMagicSize};
 }
 
-// Moves a reader past the description and the picture to the word count.
-bool SkipToWordCount(ImageReader& reader) {
-    std::string description;
-    uint32_t picture_size = 0;
-    return reader.Text(description, kMaxFileTextLength) && reader.Uint32(picture_size) &&
-           reader.Skip(picture_size);
-}
-
 // Lowers A-Z; a word the board cannot show (too long, or holding a control byte or space)
 // is refused. The empty word holds no such byte and is kept.
 bool NormaliseWord(std::string& word) {
@@ -41,6 +33,68 @@ bool NormaliseWord(std::string& word) {
     return true;
 }
 
+// The fields before the words; words_at is set to the first word when result is 0. Fields
+// after the first one that does not fit the image stay empty.
+dictionary_info_t ReadInfo(const std::vector<uint8_t>& plain, size_t& words_at) {
+    dictionary_info_t info;
+    info.name = HeaderNameOf(plain.data(), plain.size());
+    if (CheckDictionaryImage(plain) != 0) {
+        return info;
+    }
+    ImageReader reader(plain, kDictionaryDescriptionOffset);
+    uint32_t picture_size = 0;
+    if (!reader.Text(info.description, kMaxFileTextLength) || !reader.Uint32(picture_size)) {
+        return info;
+    }
+    const size_t picture_at = reader.Position();
+    if (!reader.Skip(picture_size)) {
+        return info;
+    }
+    info.picture.assign(plain.begin() + static_cast<std::ptrdiff_t>(picture_at),
+                        plain.begin() + static_cast<std::ptrdiff_t>(reader.Position()));
+    if (reader.Int32(info.word_count)) {
+        info.result = 0;
+        words_at = reader.Position();
+    }
+    return info;
+}
+
+// Reads count words, keeping those the board can hold, and checks that the magic follows.
+// Every word takes at least one byte, so the room left bounds the space reserved.
+DictionaryStatus ReadWords(ImageReader& reader, size_t room, int32_t count,
+                           std::vector<std::string>& words) {
+    const size_t stored = count > 0 ? static_cast<size_t>(count) : 0;
+    words.reserve(std::min({stored, room, kMaxDictionaryWords}));
+    std::string word;
+    for (size_t i = 0; i < stored; ++i) {
+        if (!reader.Text(word, kMaxFileTextLength)) {
+            return DictionaryStatus::damaged;
+        }
+        if (NormaliseWord(word)) {
+            if (words.size() == kMaxDictionaryWords) {
+                return DictionaryStatus::too_many_words;
+            }
+            words.push_back(word);
+        }
+    }
+    return reader.Matches(MagicBytes()) ? DictionaryStatus::ok : DictionaryStatus::damaged;
+}
+
+// The whole file, zero-padded to a power of two and deciphered; the enciphered bytes are
+// released before the caller parses the plain image.
+DictionaryStatus ReadPlainImage(CRijndael& cipher, const std::string& path,
+                                std::vector<uint8_t>& plain) {
+    const file_bytes_t file = ReadWholeFile(path, kMaxDictionaryFileSize, BufferRule::round_pow2);
+    if (file.status == ReadStatus::too_large) {
+        return DictionaryStatus::too_large;
+    }
+    if (file.status != ReadStatus::ok) {
+        return DictionaryStatus::cannot_read;
+    }
+    plain = DecipherImage(cipher, file.bytes);
+    return DictionaryStatus::ok;
+}
+
 } // namespace
 
 int32_t CheckDictionaryImage(const std::vector<uint8_t>& plain) {
@@ -52,27 +106,6 @@ int32_t CheckDictionaryImage(const std::vector<uint8_t>& plain) {
         return -1;
     }
     return ImageReader(plain, magic_offset).Matches(MagicBytes()) ? 0 : -1;
-}
-
-int32_t AppendDictionaryWords(const std::vector<uint8_t>& plain, std::vector<std::string>& words) {
-    if (CheckDictionaryImage(plain) != 0) {
-        return -1;
-    }
-    ImageReader reader(plain, kDictionaryDescriptionOffset);
-    int32_t word_count = 0;
-    if (!SkipToWordCount(reader) || !reader.Int32(word_count)) {
-        return -1;
-    }
-    std::string word;
-    for (int32_t i = 0; i < word_count; ++i) {
-        if (!reader.Text(word, kMaxFileTextLength)) {
-            return -1;
-        }
-        if (NormaliseWord(word)) {
-            words.push_back(word);
-        }
-    }
-    return reader.Matches(MagicBytes()) ? 0 : -1;
 }
 
 std::vector<uint8_t> BuildDictionaryImage(const std::string& name, const std::string& description,
@@ -104,26 +137,46 @@ std::vector<uint8_t> BuildDictionaryImage(const std::string& name, const std::st
 }
 
 dictionary_info_t ReadDictionaryInfo(const std::vector<uint8_t>& plain) {
-    dictionary_info_t info;
-    info.name = HeaderNameOf(plain.data(), plain.size());
-    if (CheckDictionaryImage(plain) != 0) {
-        return info;
+    size_t words_at = 0;
+    return ReadInfo(plain, words_at);
+}
+
+dictionary_t ParseDictionaryImage(const std::vector<uint8_t>& plain) {
+    dictionary_t dictionary;
+    size_t words_at = 0;
+    dictionary.info = ReadInfo(plain, words_at);
+    if (dictionary.info.result != 0) {
+        dictionary.status = CheckDictionaryImage(plain) == 0 ? DictionaryStatus::damaged
+                                                             : DictionaryStatus::not_dictionary;
+        return dictionary;
     }
-    ImageReader reader(plain, kDictionaryDescriptionOffset);
-    uint32_t picture_size = 0;
-    if (!reader.Text(info.description, kMaxFileTextLength) || !reader.Uint32(picture_size)) {
-        return info;
+    ImageReader reader(plain, words_at);
+    dictionary.status =
+        ReadWords(reader, plain.size() - words_at, dictionary.info.word_count, dictionary.words);
+    if (dictionary.status != DictionaryStatus::ok) {
+        dictionary.words = {};
     }
-    const size_t picture_at = reader.Position();
-    if (!reader.Skip(picture_size)) {
-        return info;
+    return dictionary;
+}
+
+dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path) {
+    std::vector<uint8_t> plain;
+    dictionary_t dictionary;
+    dictionary.status = ReadPlainImage(cipher, path, plain);
+    if (dictionary.status != DictionaryStatus::ok) {
+        return dictionary;
     }
-    info.picture.assign(plain.begin() + static_cast<std::ptrdiff_t>(picture_at),
-                        plain.begin() + static_cast<std::ptrdiff_t>(reader.Position()));
-    if (reader.Int32(info.word_count)) {
-        info.result = 0;
+    return ParseDictionaryImage(plain);
+}
+
+DictionaryStatus CheckDictionaryFile(CRijndael& cipher, const std::string& path) {
+    std::vector<uint8_t> plain;
+    const DictionaryStatus status = ReadPlainImage(cipher, path, plain);
+    if (status != DictionaryStatus::ok) {
+        return status;
     }
-    return info;
+    return CheckDictionaryImage(plain) == 0 ? DictionaryStatus::ok
+                                            : DictionaryStatus::not_dictionary;
 }
 
 } // namespace tilvora

@@ -9,6 +9,8 @@
 //   m    magic         "quandel_logic_dictionary_v1" and its zero, m = magic_offset
 #pragma once
 
+#include "CRijndael.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,16 +27,14 @@ constexpr size_t kMaxFileTextLength = 1023;
 // Longest word the board can hold.
 constexpr size_t kMaxWordLength = 10;
 
+// Largest dictionary file the readers accept; anything bigger is refused unread.
+constexpr uint64_t kMaxDictionaryFileSize = 16ull << 20;
+// Most words a dictionary may leave in the word store; a file that would keep more is refused.
+constexpr size_t kMaxDictionaryWords = 1'000'000;
+
 // Checks the magic text at magic_offset: 0 when the offset is not 0, the 28 bytes lie inside
 // the image and they are the magic text; -1 otherwise.
 int32_t CheckDictionaryImage(const std::vector<uint8_t>& plain);
-
-// Parses a deciphered dictionary image and appends its words to words in file order, capitals
-// A-Z lowered. Words longer than 10 bytes or holding a byte of 32 or less are skipped.
-// 0 when the whole image is sound; -1 when the magic check fails, a field runs past the
-// image, a text exceeds 1023 characters or the magic does not follow the last word. Words
-// appended before a failure stay.
-int32_t AppendDictionaryWords(const std::vector<uint8_t>& plain, std::vector<std::string>& words);
 
 // Plain image of a dictionary. Texts end at their first zero byte; the name keeps at most 127
 // bytes, the description and every word at most 1023. Throws std::length_error when the
@@ -54,5 +54,35 @@ struct dictionary_info_t {
 // What the catalogue shows of a deciphered dictionary. Fields after the first one that does
 // not fit the image stay empty and result is -1.
 dictionary_info_t ReadDictionaryInfo(const std::vector<uint8_t>& plain);
+
+enum class DictionaryStatus {
+    ok,
+    cannot_read,    // missing, not a regular file, or unreadable
+    too_large,      // the file is larger than kMaxDictionaryFileSize
+    not_dictionary, // the magic check failed
+    damaged,        // a field runs past the image, a text exceeds 1023 characters, or the
+                    // magic does not follow the last word
+    too_many_words, // more than kMaxDictionaryWords words would be kept
+};
+
+struct dictionary_t {
+    DictionaryStatus status = DictionaryStatus::cannot_read;
+    dictionary_info_t info;
+    // The words the game keeps, in file order with capitals A-Z lowered; words longer than
+    // 10 bytes or holding a byte of 32 or less are skipped. Empty unless status is ok.
+    std::vector<std::string> words;
+};
+
+// Parses a deciphered dictionary image whole. Parsing stops at the first fault, and as soon
+// as the kept words pass kMaxDictionaryWords.
+dictionary_t ParseDictionaryImage(const std::vector<uint8_t>& plain);
+
+// Reads a dictionary file of at most kMaxDictionaryFileSize bytes, zero-padded to a power of
+// two, deciphers it whole and parses it. Throws CipherError for a file of 16 bytes or less.
+dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path);
+
+// The same read and decipherment followed by the magic check alone: ok, cannot_read,
+// too_large or not_dictionary. Throws CipherError for a file of 16 bytes or less.
+DictionaryStatus CheckDictionaryFile(CRijndael& cipher, const std::string& path);
 
 } // namespace tilvora

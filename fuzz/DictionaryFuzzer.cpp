@@ -10,13 +10,17 @@
 namespace {
 
 void CheckImage(const std::vector<uint8_t>& plain) {
-    std::vector<std::string> words;
-    const int32_t result = tilvora::AppendDictionaryWords(plain, words);
+    const tilvora::dictionary_t dictionary = tilvora::ParseDictionaryImage(plain);
     const tilvora::dictionary_info_t info = tilvora::ReadDictionaryInfo(plain);
-    if (result == 0 && (tilvora::CheckDictionaryImage(plain) != 0 || info.result != 0)) {
+    if (dictionary.status == tilvora::DictionaryStatus::ok &&
+        (tilvora::CheckDictionaryImage(plain) != 0 || info.result != 0)) {
         __builtin_trap(); // a readable dictionary always passes the header check
     }
-    for (const std::string& word : words) {
+    if ((dictionary.status != tilvora::DictionaryStatus::ok && !dictionary.words.empty()) ||
+        dictionary.words.size() > tilvora::kMaxDictionaryWords) {
+        __builtin_trap(); // a failed parse keeps nothing, a sound one at most the limit
+    }
+    for (const std::string& word : dictionary.words) {
         if (word.size() > tilvora::kMaxWordLength) {
             __builtin_trap();
         }

@@ -22,11 +22,16 @@ TEST_F(SupplyTest, ChooseTargetWordsDrawsOneWordPerLengthClass) {
 }
 
 TEST_F(SupplyTest, ChooseTargetWordsRefusesWithoutDrawing) {
+    // The only word of 7 or 8 letters at index 32768, past every draw.
+    std::vector<std::string> late_giraffe(RandomGenerator::kRange, "horse");
+    late_giraffe[0] = "cat";
+    late_giraffe.push_back("giraffe");
     const std::vector<std::vector<std::string>> lists = {
         {"cat", "horse", "giraffe"},               // fewer than four words
         {"cat", "dog", "horse", "sheep", "bison"}, // no word of 7 or 8 letters
         {"horse", "giraffe", "sheep", "antelope"}, // no word of 3 or 4 letters
         {"cat", "giraffe", "dog", "antelope"},     // no word of 5 or 6 letters
+        late_giraffe,
     };
     for (const auto& list : lists) {
         logic.words = list;
@@ -36,6 +41,15 @@ TEST_F(SupplyTest, ChooseTargetWordsRefusesWithoutDrawing) {
         EXPECT_TRUE(logic.target_words.empty());
         EXPECT_EQ(logic.Random().State(), state);
     }
+}
+
+TEST_F(SupplyTest, ChooseTargetWordsReachesTheLastDrawableWord) {
+    logic.words.assign(RandomGenerator::kRange, "horse");
+    logic.words.front() = "cat";
+    logic.words.back() = "giraffe";
+    logic.words.push_back("antelope");
+    ASSERT_EQ(logic.ChooseTargetWords(), 0);
+    EXPECT_EQ(logic.target_words, (std::vector<std::string>{"cat", "horse", "giraffe"}));
 }
 
 TEST_F(SupplyTest, PickTargetWordFavoursTheShortWordsFourToOne) {

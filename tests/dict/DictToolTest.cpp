@@ -3,6 +3,7 @@
 #include "DictionaryFile.h"
 #include "TestBitmap.h"
 #include "ToolRun.h"
+#include "WordList.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,17 @@ constexpr char kPlayableList[] = "# animals\n"
                                  "ELEPHANTINE\n"
                                  "horse\n"
                                  "giraffe";
+
+std::string Repeat(const std::string& text, size_t times) {
+    std::string repeated;
+    for (size_t i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// The only word of 7-8 letters stands at index 32768, where no draw of the game reaches.
+const std::string kLateGiraffeList = "cat\n" + Repeat("horse\n", 32767) + "giraffe\n";
 
 class DictToolTest : public ::testing::Test {
   protected:
@@ -84,7 +96,8 @@ TEST_F(DictToolTest, BuiltDictionaryReadsBackAsTheGameLoadsIt) {
                         "words of 3-4 letters: 2\n"
                         "words of 5-6 letters: 1\n"
                         "words of 7-8 letters: 1\n"
-                        "words of 9-10 letters: 0\n");
+                        "words of 9-10 letters: 0\n"
+                        "playable: yes\n");
 }
 
 TEST_F(DictToolTest, TextsAtTheirLimitsAreStoredWhole) {
@@ -130,11 +143,15 @@ TEST_F(DictToolTest, RefusesWhatTheGameCouldNotUse) {
         {"picture not a BMP", "A", playable, "", "\x89PNG\r\n\x1a\n and more bytes than that",
          "is not a BMP picture"},
         {"no 7-8 letter word", "A", "cat\ndog\nhorse\nmouse\nELEPHANTINE", "", bmp_text,
-         "has no word of 7-8 letters"},
+         "no word of 7-8 letters among the first 32768 words"},
         {"no 3-4 letter word", "A", "horse\ngiraffe\nmouse\nbuffalo", "", bmp_text,
-         "has no word of 3-4 letters"},
-        {"fewer than 4 words", "A", "cat\nhorse\ngiraffe\n", "", bmp_text,
-         "the game would load only 3 words; it needs at least 4"},
+         "no word of 3-4 letters among the first 32768 words"},
+        {"7-8 letter word out of reach", "A", kLateGiraffeList, "", bmp_text,
+         "no word of 7-8 letters among the first 32768 words"},
+        {"fewer than 4 words", "A", "cat\nhorse\nELEPHANTINE\ngiraffe\n", "", bmp_text,
+         "only 3 words fit the board; a game needs at least 4"},
+        {"more words than the game loads", "A", playable + "\n" + Repeat("a\n", 1'000'000), "",
+         bmp_text, "holds more than 1000000 words that fit the board"},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,6 +165,30 @@ TEST_F(DictToolTest, RefusesWhatTheGameCouldNotUse) {
     }
 }
 
+// Dictionaries made by other means than build: info reads them but says why the game would
+// not start a game with them.
+TEST_F(DictToolTest, InfoTellsWhatTheGameCannotPlay) {
+    CRijndael cipher;
+    KeyDataCipher(cipher);
+    const std::pair<std::string, const char*> cases[] = {
+        {kLateGiraffeList,
+         "playable: no, no word of 7-8 letters among the first 32768 words that fit the board"},
+        {"cat\nhorse\nELEPHANTINE\ngiraffe",
+         "playable: no, only 3 words fit the board; a game needs at least 4\n"},
+    };
+    for (const auto& [list, message] : cases) {
+        std::vector<std::string> words;
+        for (listed_word_t& word : ParseWordList(list)) {
+            words.push_back(std::move(word.text));
+        }
+        const std::string path = WriteFile(
+            "unplayable.tvd", EncipherImage(cipher, BuildDictionaryImage("A", "", {}, words)));
+        const tool_run_t info = RunTool({"info", path});
+        EXPECT_EQ(info.status, 0) << info.err;
+        EXPECT_NE(info.out.find(message), std::string::npos) << info.out;
+    }
+}
+
 TEST_F(DictToolTest, RefusesFilesThatAreNotReadableDictionaries) {
     const std::string list = WriteFile("list.txt", kPlayableList);
     // Header check passes, but the stored word count runs the parser past the data.
@@ -156,12 +197,22 @@ TEST_F(DictToolTest, RefusesFilesThatAreNotReadableDictionaries) {
     CRijndael cipher;
     KeyDataCipher(cipher);
     const std::string damaged = WriteFile("damaged.tvd", EncipherImage(cipher, overcounted));
+    const std::string crowded = WriteFile(
+        "crowded.tvd",
+        EncipherImage(cipher,
+                      BuildDictionaryImage("A", "", {}, std::vector<std::string>(1'000'001, "a"))));
+    const std::string huge = WriteFile("huge.tvd", "");
+    fs::resize_file(huge, kMaxDictionaryFileSize + 1);
 
     const std::pair<std::string, const char*> cases[] = {
         {(folder / "missing.tvd").string(), "cannot read"},
-        {WriteFile("short.tvd", std::string(16, 'x')), "too short to be a dictionary (16 bytes)"},
+        {WriteFile("short.tvd", std::string(16, 'x')),
+         "short.tvd cannot be deciphered: Data not multiple of Block Size"},
+        {WriteFile("empty.tvd", ""), "cannot be deciphered: Data not multiple of Block Size"},
+        {huge, "is larger than 16777216 bytes, the most the game reads"},
         {list, "is not a dictionary"},
         {damaged, "is a damaged dictionary"},
+        {crowded, "holds more than 1000000 words that fit the board"},
     };
     for (const auto& [path, message] : cases) {
         for (const char* command : {"info", "words"}) {

@@ -31,6 +31,7 @@ TEST(ShippedDictionariesTest, EachIsNamedPlayableAndPictured) {
         EXPECT_NE(info.out.find(std::string("name: ") + c.name + "\n"), std::string::npos);
         EXPECT_GE(CountAfter(info.out, "loadable words"), c.least_words);
         EXPECT_EQ(CountAfter(info.out, "loadable words"), CountAfter(info.out, "words"));
+        EXPECT_NE(info.out.find("\nplayable: yes\n"), std::string::npos) << info.out;
         for (const char* target_class : {"3-4", "5-6", "7-8"}) {
             EXPECT_GE(CountAfter(info.out, std::string("words of ") + target_class + " letters"),
                       20);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace tilvora {
 namespace {
 
@@ -72,16 +75,45 @@ TEST_F(DictionaryLoading, EmptyWordListStillStartsAGame) {
     EXPECT_EQ(logic.dictionary_name, "Empty");
 }
 
-TEST_F(DictionaryLoading, BadTrailingMagicPassesTheCheckButFailsTheGame) {
-    ASSERT_EQ(logic.NewGame(WriteDictionary("a.tvd", "Animals", animals)), 0);
-    std::vector<uint8_t> image = BuildDictionaryImage("Broken", "", {}, {"owl", "BAT"});
-    image.insert(image.end() - static_cast<long>(kDictionaryMagicSize), 0);
-    PutUint32(image.data(), static_cast<uint32_t>(image.size() - kDictionaryMagicSize));
-    const std::string path = WriteImage("b.tvd", image);
-    EXPECT_EQ(logic.CheckDictionaryHeader(path), 0);
-    EXPECT_EQ(logic.NewGame(path), -1);
-    EXPECT_EQ(logic.words, (strings_t{"owl", "bat"}));
-    EXPECT_EQ(logic.dictionary_name, "Animals");
+// Damaged files past the header check, at their end or over the word limit: the game keeps
+// the words, name and board of the last good dictionary, and a new game with that dictionary
+// again draws its target words from its own words.
+TEST_F(DictionaryLoading, FailedLoadChangesNothing) {
+    const std::string good = WriteDictionary("English.tvd", "English", animals);
+    ASSERT_EQ(logic.NewGame(good), 0);
+    const strings_t loaded = logic.words;
+    const board_t board = logic.board;
+
+    const strings_t other = {"owl", "bat", "stoat", "weasel", "polecat", "ferret"};
+    std::vector<uint8_t> moved_magic = BuildDictionaryImage("Moved", "", {}, other);
+    moved_magic.insert(moved_magic.end() - static_cast<long>(kDictionaryMagicSize), 0);
+    PutUint32(moved_magic.data(), static_cast<uint32_t>(moved_magic.size() - kDictionaryMagicSize));
+    const std::vector<uint8_t> cut_image = BuildDictionaryImage("Cut", "", {}, other);
+    const std::string cut_magic = WriteImage("cut.tvd", cut_image);
+    // The file ends inside its trailing magic.
+    std::filesystem::resize_file(cut_magic, GetUint32(cut_image.data()) + kDictionaryMagicSize / 2);
+    strings_t crowded = other;
+    crowded.resize(kMaxDictionaryWords + 1);
+
+    const std::string broken[] = {
+        WriteImage("moved.tvd", moved_magic),
+        cut_magic,
+        WriteDictionary("crowded.tvd", "Crowded", crowded),
+    };
+    for (const std::string& path : broken) {
+        EXPECT_EQ(logic.NewGame(path), -1) << path;
+        EXPECT_EQ(logic.words, loaded) << path;
+        EXPECT_EQ(logic.dictionary_name, "English") << path;
+        EXPECT_EQ(logic.board, board) << path;
+    }
+    EXPECT_EQ(logic.CheckDictionaryHeader(broken[0]), 0);
+    EXPECT_EQ(logic.CheckDictionaryHeader(broken[1]), -1);
+
+    ASSERT_EQ(logic.NewGame(good), 0);
+    ASSERT_EQ(logic.target_words.size(), 3u);
+    for (const std::string& word : logic.target_words) {
+        EXPECT_NE(std::find(loaded.begin(), loaded.end(), word), loaded.end()) << word;
+    }
 }
 
 TEST_F(DictionaryLoading, HeaderCheckRefusesBadMagicOffsets) {
@@ -95,8 +127,10 @@ TEST_F(DictionaryLoading, HeaderCheckRefusesBadMagicOffsets) {
     EXPECT_EQ(logic.CheckDictionaryHeader(temp.Path("missing")), -1);
 }
 
-TEST_F(DictionaryLoading, FilesOf16BytesOrLessThrowAfterEmptyingWords) {
+TEST_F(DictionaryLoading, FilesOf16BytesOrLessThrowAndChangeNothing) {
     ASSERT_EQ(logic.NewGame(WriteDictionary("a.tvd", "Animals", animals)), 0);
+    const strings_t loaded = logic.words;
+    const board_t board = logic.board;
     for (const size_t size : {size_t{0}, size_t{1}, size_t{16}}) {
         const std::string path = temp.Write("tiny.tvd", std::vector<uint8_t>(size, 0x55));
         try {
@@ -105,7 +139,9 @@ TEST_F(DictionaryLoading, FilesOf16BytesOrLessThrowAfterEmptyingWords) {
         } catch (const CipherError& error) {
             EXPECT_STREQ(error.what(), "Data not multiple of Block Size");
         }
-        EXPECT_TRUE(logic.words.empty());
+        EXPECT_EQ(logic.words, loaded);
+        EXPECT_EQ(logic.dictionary_name, "Animals");
+        EXPECT_EQ(logic.board, board);
         EXPECT_THROW(logic.CheckDictionaryHeader(path), CipherError);
     }
 }

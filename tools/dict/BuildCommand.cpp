@@ -5,7 +5,7 @@
 #include "DataEnvelope.h"
 #include "DictCommands.h"
 #include "DictionaryFile.h"
-#include "LengthClasses.h"
+#include "TargetWords.h"
 #include "WordList.h"
 
 #include <map>
@@ -14,9 +14,6 @@
 namespace tilvora {
 
 namespace {
-
-// The game needs at least this many words to draw a level's target words.
-constexpr size_t kMinPlayableWords = 4;
 
 struct build_options_t {
     std::optional<std::string> output;
@@ -152,19 +149,17 @@ std::string ReadSource(const build_options_t& options, dictionary_source_t& sour
     return problem;
 }
 
-// Whether the game can draw target words from the words it loads from image.
+// Why the game would refuse the dictionary made from image, by the limits and the rule it
+// applies when it loads it and starts a game; empty when it would play it.
 std::string CheckPlayable(const std::vector<uint8_t>& image) {
-    std::vector<std::string> loaded;
-    AppendDictionaryWords(image, loaded);
-    if (loaded.size() < kMinPlayableWords) {
-        return "the game would load only " + std::to_string(loaded.size()) +
-               " words; it needs at least " + std::to_string(kMinPlayableWords);
+    if (RoundUpPow2(image.size()) > kMaxDictionaryFileSize) {
+        return DictionaryRefusal("the dictionary", DictionaryStatus::too_large);
     }
-    if (std::string missing = MissingTargetClass(CountLengthClasses(loaded)); !missing.empty()) {
-        return "the list has no word of " + missing +
-               " letters; the game draws a target word of 3-4, 5-6 and 7-8 letters each level";
+    const dictionary_t dictionary = ParseDictionaryImage(image);
+    if (dictionary.status != DictionaryStatus::ok) {
+        return DictionaryRefusal("the dictionary", dictionary.status);
     }
-    return {};
+    return CheckPlayableWords(dictionary.words);
 }
 
 } // namespace

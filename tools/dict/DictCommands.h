@@ -2,6 +2,8 @@
 // results to out and its messages to err, and returns the exit status.
 #pragma once
 
+#include "DictionaryFile.h"
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,5 +30,8 @@ int RunWords(const argument_list_t& args, std::ostream& out, std::ostream& err);
 int Refuse(std::ostream& err, std::string_view reason);
 // Prints the problem and the usage text; returns kExitUsage.
 int UsageError(std::ostream& err, std::string_view problem);
+
+// Why the game refuses the dictionary what, read with status; empty for ok.
+std::string DictionaryRefusal(const std::string& what, DictionaryStatus status);
 
 } // namespace tilvora

@@ -1,49 +1,28 @@
-// tilvora-dict info and words: read a dictionary file the way the game does (the file
-// zero-padded to a power of two, deciphered whole, then parsed by the game's own loader) and
+// tilvora-dict info and words: read a dictionary file with the game's own reader (the file
+// zero-padded to a power of two, deciphered whole and parsed with the game's limits) and
 // print what it holds.
 #include "BmpHeader.h"
 #include "DataEnvelope.h"
 #include "DictCommands.h"
 #include "DictionaryFile.h"
 #include "LengthClasses.h"
+#include "TargetWords.h"
 
 namespace tilvora {
 
 namespace {
 
-// Files of 16 bytes or less round up to less than one cipher block.
-constexpr uint64_t kMinDictionaryFileSize = 17;
-
-struct loaded_dictionary_t {
-    dictionary_info_t info;
-    std::vector<std::string> words; // as the game's word store holds them
-};
-
-// Why path is not a readable dictionary; empty when it is.
-std::string LoadDictionary(const std::string& path, loaded_dictionary_t& dictionary) {
-    const file_bytes_t file = ReadWholeFile(path, kMaxDictionaryFileSize, BufferRule::round_pow2);
-    if (file.status == ReadStatus::too_large) {
-        return path + " is too large to be a dictionary";
-    }
-    if (file.status != ReadStatus::ok) {
-        return "cannot read " + path;
-    }
-    if (file.file_size < kMinDictionaryFileSize) {
-        return path + " is too short to be a dictionary (" + std::to_string(file.file_size) +
-               " bytes)";
-    }
+// Why path is not a dictionary the game can load; empty when it is. A file of 16 bytes or
+// less makes the cipher itself refuse it.
+std::string LoadDictionary(const std::string& path, dictionary_t& dictionary) {
     CRijndael cipher;
     KeyDataCipher(cipher);
-    const std::vector<uint8_t> plain = DecipherImage(cipher, file.bytes);
-    if (CheckDictionaryImage(plain) != 0) {
-        return path + " is not a dictionary: the magic text is not where its header says";
+    try {
+        dictionary = ReadDictionaryFile(cipher, path);
+    } catch (const CipherError& error) {
+        return path + " cannot be deciphered: " + error.what();
     }
-    dictionary.info = ReadDictionaryInfo(plain);
-    if (dictionary.info.result != 0 || AppendDictionaryWords(plain, dictionary.words) != 0) {
-        return path + " is a damaged dictionary: its fields run past the data or the magic "
-                      "text does not follow the last word";
-    }
-    return {};
+    return DictionaryRefusal(path, dictionary.status);
 }
 
 // Runs print on the dictionary named by the command's one argument.
@@ -53,7 +32,7 @@ int WithDictionary(std::string_view command, const argument_list_t& args, std::o
     if (args.size() != 1) {
         return UsageError(err, std::string(command) + " needs exactly one FILE");
     }
-    loaded_dictionary_t dictionary;
+    dictionary_t dictionary;
     if (std::string problem = LoadDictionary(args[0], dictionary); !problem.empty()) {
         return Refuse(err, problem);
     }
@@ -91,7 +70,7 @@ void PrintPicture(const std::vector<uint8_t>& picture, std::ostream& out) {
     }
 }
 
-void PrintInfo(const loaded_dictionary_t& dictionary, std::ostream& out) {
+void PrintInfo(const dictionary_t& dictionary, std::ostream& out) {
     out << "name: " << dictionary.info.name << '\n';
     PrintDescription(dictionary.info.description, out);
     PrintPicture(dictionary.info.picture, out);
@@ -101,18 +80,40 @@ void PrintInfo(const loaded_dictionary_t& dictionary, std::ostream& out) {
     for (size_t i = 0; i < kLengthClasses.size(); ++i) {
         out << "words of " << ClassLabel(kLengthClasses[i]) << " letters: " << counts[i] << '\n';
     }
+    const std::string unplayable = CheckPlayableWords(dictionary.words);
+    out << "playable: " << (unplayable.empty() ? "yes" : "no, " + unplayable) << '\n';
 }
 
 } // namespace
 
+std::string DictionaryRefusal(const std::string& what, DictionaryStatus status) {
+    switch (status) {
+    case DictionaryStatus::ok:
+        return {};
+    case DictionaryStatus::cannot_read:
+        return "cannot read " + what;
+    case DictionaryStatus::too_large:
+        return what + " is larger than " + std::to_string(kMaxDictionaryFileSize) +
+               " bytes, the most the game reads";
+    case DictionaryStatus::not_dictionary:
+        return what + " is not a dictionary: the magic text is not where its header says";
+    case DictionaryStatus::damaged:
+        return what + " is a damaged dictionary: its fields run past the data or the magic "
+                      "text does not follow the last word";
+    case DictionaryStatus::too_many_words:
+        return what + " holds more than " + std::to_string(kMaxDictionaryWords) +
+               " words that fit the board, more than the game loads";
+    }
+    return {};
+}
+
 int RunInfo(const argument_list_t& args, std::ostream& out, std::ostream& err) {
-    return WithDictionary("info", args, err, [&](const loaded_dictionary_t& dictionary) {
-        PrintInfo(dictionary, out);
-    });
+    return WithDictionary("info", args, err,
+                          [&](const dictionary_t& dictionary) { PrintInfo(dictionary, out); });
 }
 
 int RunWords(const argument_list_t& args, std::ostream& out, std::ostream& err) {
-    return WithDictionary("words", args, err, [&](const loaded_dictionary_t& dictionary) {
+    return WithDictionary("words", args, err, [&](const dictionary_t& dictionary) {
         for (const std::string& word : dictionary.words) {
             out << word << '\n';
         }
