@@ -1,12 +1,13 @@
-// Feeds arbitrary command scripts to tilvora-sim's command reader, one line at a time, in a
-// scratch folder of its own that holds one small dictionary. Every line gets at most one
-// reply, and a reply names its command or is an error. Lines that could reach outside the
-// scratch folder ("/" or "..") or run for long ("frame" with three digits in a row) are
-// left out; the folder is emptied after each input so that every run starts alike.
+// Feeds arbitrary command scripts to tilvora-sim's command reader, one line at a time. Every
+// line gets at most one reply, and a reply names its command or is an error. The files the
+// commands name lie in a scratch folder of the fuzzer's own that holds one small dictionary;
+// lines that could reach outside it ("/" or "..") or run for long ("frame" with three digits
+// in a row) are left out, and it is emptied after each input so that every run starts alike.
 #include "DataEnvelope.h"
 #include "DictionaryFile.h"
 #include "Simulator.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,14 +34,13 @@ void WriteDictionary(const fs::path& path) {
                static_cast<std::streamsize>(file.size()));
 }
 
-// Makes a scratch folder the working directory, once per process.
+// Makes the scratch folder, once per process.
 const fs::path& ScratchFolder() {
     static const fs::path folder = [] {
         std::string pattern = (fs::temp_directory_path() / "tilvora-sim-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
-        fs::current_path(pattern);
         WriteDictionary(fs::path(pattern) / kDictionaryName);
         return fs::path(pattern);
     }();
@@ -82,6 +82,23 @@ std::string_view FirstWord(std::string_view text) {
     return text.substr(0, text.find_first_of(" \t\r"));
 }
 
+// A command that names a file takes it inside the scratch folder.
+std::string InScratchFolder(std::string_view line, const fs::path& folder) {
+    static constexpr std::string_view kFileCommands[] = {"newgame", "save", "load", "scores-load",
+                                                         "scores-add"};
+    const std::string_view command = FirstWord(line);
+    if (std::find(std::begin(kFileCommands), std::end(kFileCommands), command) ==
+        std::end(kFileCommands)) {
+        return std::string(line);
+    }
+    const size_t path_start = line.find_first_not_of(" \t", line.find(command) + command.size());
+    if (path_start == std::string_view::npos) {
+        return std::string(line);
+    }
+    return std::string(line.substr(0, path_start)) + folder.string() + "/" +
+           std::string(line.substr(path_start));
+}
+
 // A reply names its command or is an error.
 bool WellFormed(std::string_view line, std::string_view reply) {
     return reply.starts_with("error ") || (!reply.empty() && FirstWord(reply) == FirstWord(line));
@@ -100,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (Skipped(line)) {
             continue;
         }
-        const auto reply = simulator.Execute(std::string(line));
+        const auto reply = simulator.Execute(InScratchFolder(line, folder));
         if (reply && !WellFormed(line, *reply)) {
             __builtin_trap();
         }
