@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: tilvora-dict-picture tiles|car TITLE OUT.bmp\n";
 constexpr int kWidth = 253;
 constexpr int kHeight = 61;
 
@@ -157,13 +158,17 @@ const picture_style_t* FindStyle(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: tilvora-dict-picture tiles|car TITLE OUT.bmp\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const picture_style_t* style = FindStyle(argv[1]);
     if (style == nullptr) {
-        std::fprintf(stderr, "tilvora-dict-picture: unknown style \"%s\"\n", argv[1]);
+        std::fprintf(stderr, "tilvora-dict-picture: unknown style \"%s\"\n%s", argv[1], kUsage);
         return 2;
     }
     // A build step never shows a window; the offscreen platform needs no display.

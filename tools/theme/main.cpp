@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
     const arguments_t args(argv + 1, argv + argc);
     try {
         const std::string command = args.empty() ? "" : args[0];
+        if (command == "--help" || command == "-h") {
+            std::cout << usage;
+            return 0;
+        }
         if (command == "pack")
             return Pack(args);
         if (command == "info")
