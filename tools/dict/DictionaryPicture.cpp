@@ -2,6 +2,9 @@
 // dictionary, a title beside a small illustration, and saves it as a BMP file. The drawing
 // uses only fixed shapes and the DejaVu font, so the same build machine always writes the
 // same bytes.
+#include "AtomicFile.h"
+
+#include <QtCore/QBuffer>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -146,6 +149,11 @@ QImage DrawPicture(const picture_style_t& style, const QString& title) {
     return image;
 }
 
+bool EncodeBmp(const QImage& image, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "BMP");
+}
+
 const picture_style_t* FindStyle(const char* name) {
     for (const picture_style_t& style : kStyles) {
         if (std::strcmp(style.name, name) == 0) {
@@ -174,9 +182,16 @@ int main(int argc, char** argv) {
     // A build step never shows a window; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QImage image = DrawPicture(*style, QString::fromUtf8(argv[2]));
-    if (!image.save(QString::fromLocal8Bit(argv[3]), "BMP")) {
-        std::fprintf(stderr, "tilvora-dict-picture: cannot write %s\n", argv[3]);
+    QByteArray bmp;
+    if (!EncodeBmp(DrawPicture(*style, QString::fromUtf8(argv[2])), bmp)) {
+        std::fprintf(stderr, "tilvora-dict-picture: cannot encode the picture as BMP\n");
+        return 1;
+    }
+    const std::string problem =
+        tilvora::WriteCheckedFile(argv[3], reinterpret_cast<const uint8_t*>(bmp.constData()),
+                                  static_cast<size_t>(bmp.size()));
+    if (!problem.empty()) {
+        std::fprintf(stderr, "tilvora-dict-picture: %s\n", problem.c_str());
         return 1;
     }
     return 0;

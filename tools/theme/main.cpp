@@ -37,7 +37,7 @@ int Pack(const arguments_t& args) {
     const auto out = Option(args, "-o");
     if (args.size() != 4 || !out)
         throw std::invalid_argument("pack needs DIR -o OUT");
-    WritePackage(*out, ReadPackageFolder(args[1] == "-o" ? args[3] : args[1]));
+    WritePackage(*out, ReadThemeFolder(args[1] == "-o" ? args[3] : args[1]));
     return 0;
 }
 
