@@ -1,5 +1,8 @@
 #include "AtomicFile.h"
 
+#include "FileBytes.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -103,6 +106,24 @@ bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t si
     }
     SyncFolder(FolderOf(path));
     return true;
+}
+
+std::string WriteCheckedFile(const std::string& path, const uint8_t* data, size_t size) {
+    const std::string name = "\"" + path + "\"";
+    if (!WriteFileAtomically(path, data, size)) {
+        return "cannot write " + name;
+    }
+    const file_bytes_t file = ReadWholeFile(path, size, BufferRule::file_size);
+    if (file.status == ReadStatus::cannot_open) {
+        return name + " cannot be read back after writing";
+    }
+    if (file.status == ReadStatus::too_large || file.file_size != size) {
+        return name + " does not hold the " + std::to_string(size) + " bytes written";
+    }
+    if (!std::equal(data, data + size, file.bytes.begin())) {
+        return name + " does not read back as written";
+    }
+    return {};
 }
 
 } // namespace tilvora

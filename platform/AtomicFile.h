@@ -16,4 +16,9 @@ inline bool WriteFileAtomically(const std::string& path, const std::vector<uint8
     return WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
+// WriteFileAtomically, then the file is read back, so that a program never reports a write as
+// done when the bytes are not on disk. Empty when path holds exactly the given bytes;
+// otherwise what went wrong, in words that name path.
+std::string WriteCheckedFile(const std::string& path, const uint8_t* data, size_t size);
+
 } // namespace tilvora

@@ -189,6 +189,21 @@ TEST_F(DictToolTest, InfoTellsWhatTheGameCannotPlay) {
     }
 }
 
+TEST_F(DictToolTest, ReportsAnOutputItCannotWrite) {
+    // A missing folder, a folder in the way, and a folder where no file can be made.
+    const std::string cases[] = {(folder / "missing" / "out.tvd").string(), folder.string(),
+                                 "/proc/self/out.tvd"};
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        output = path;
+        const tool_run_t run = Build("Animals", kPlayableList);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("cannot write \"" + path + "\""), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::is_regular_file(path));
+    }
+}
+
 TEST_F(DictToolTest, RefusesFilesThatAreNotReadableDictionaries) {
     const std::string list = WriteFile("list.txt", kPlayableList);
     // Header check passes, but the stored word count runs the parser past the data.

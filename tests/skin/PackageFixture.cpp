@@ -10,6 +10,10 @@
 
 namespace tilvora::testing {
 
+std::string ScratchPath(const std::string& name) {
+    return ::testing::TempDir() + "tilvora_" + std::to_string(getpid()) + "_" + name;
+}
+
 QByteArray BmpBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -43,11 +47,8 @@ QByteArray BmpHeader(int32_t width, int32_t height) {
 }
 
 QByteArray PackageBytes(const std::vector<package_member_t>& members) {
-    // Test programs run side by side and all build their packages at start-up: the process
-    // id keeps their scratch files apart.
     static std::atomic<int> counter = 0;
-    const std::string path = ::testing::TempDir() + "tilvora_fixture_" +
-                             std::to_string(getpid()) + "_" + std::to_string(counter++) + ".zip";
+    const std::string path = ScratchPath("fixture_" + std::to_string(counter++) + ".zip");
     WritePackage(path, members);
     QFile file(QString::fromStdString(path));
     file.open(QIODevice::ReadOnly);

@@ -1,4 +1,4 @@
-// Builds small theme packages for the reader's tests.
+// Builds small theme packages for the tests of the reader and of the theme tool.
 #pragma once
 
 #include "PackageWriter.h"
@@ -11,6 +11,11 @@
 #include <vector>
 
 namespace tilvora::testing {
+
+// A path in the tests' temporary folder that no other test process uses: test programs, and
+// each test of a discovered suite, run side by side, and the process id keeps their scratch
+// files apart.
+std::string ScratchPath(const std::string& name);
 
 QByteArray BmpBytes(const QImage& image);
 QImage SolidPicture(int width, int height, QColor color);

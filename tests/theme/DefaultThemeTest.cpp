@@ -1,4 +1,5 @@
 #include "DefaultTheme.h"
+#include "PackageFixture.h"
 #include "ThemeCheck.h"
 #include "ThemeInfo.h"
 #include "ThemePackage.h"
@@ -7,7 +8,6 @@
 #include "WindowRegion.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFile>
 
@@ -16,11 +16,7 @@
 namespace tilvora {
 namespace {
 
-// Every test of the suite runs in its own process, side by side with others: the process id
-// keeps each one's package apart.
-std::string TempPath(const std::string& name) {
-    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
-}
+using testing::ScratchPath;
 
 QByteArray FileBytes(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -31,7 +27,8 @@ QByteArray FileBytes(const std::string& path) {
 class DefaultTheme : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { WritePackage(package, DefaultThemeMembers(testing::Fonts())); }
-    static inline const std::string package = TempPath("tilvora_default.tvt");
+    static void TearDownTestSuite() { QFile::remove(QString::fromStdString(package)); }
+    static inline const std::string package = ScratchPath("default.tvt");
 };
 
 TEST_F(DefaultTheme, PassesTheCheck) {
@@ -39,7 +36,7 @@ TEST_F(DefaultTheme, PassesTheCheck) {
 }
 
 TEST_F(DefaultTheme, IsTheSameFromBuildToBuild) {
-    const std::string again = TempPath("tilvora_default_again.tvt");
+    const std::string again = ScratchPath("default_again.tvt");
     WritePackage(again, DefaultThemeMembers(testing::Fonts()));
     EXPECT_EQ(FileBytes(again), FileBytes(package));
     QFile::remove(QString::fromStdString(again));

@@ -1,26 +1,32 @@
 #include "ThemeCheck.h"
 #include "DefaultTheme.h"
 #include "IniFile.h"
+#include "PackageFixture.h"
 #include "ThemeTestFonts.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
-
 #include <algorithm>
+#include <filesystem>
 
 namespace tilvora {
 namespace {
 
+using testing::ScratchPath;
+
 QByteArray Bmp(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
+    return testing::BmpBytes(testing::SolidPicture(width, height, Qt::gray));
+}
+
+// The problems the checker finds in a package of members, sorted.
+std::vector<std::string> SortedProblems(const std::string& name,
+                                        const std::vector<package_member_t>& members) {
+    const std::string path = ScratchPath(name);
+    WritePackage(path, members);
+    std::vector<std::string> problems = CheckThemePackage(path);
+    std::filesystem::remove(path);
+    std::sort(problems.begin(), problems.end());
+    return problems;
 }
 
 // The default theme with the mistakes theme authors make.
@@ -50,11 +56,7 @@ std::vector<package_member_t> FaultyTheme() {
 }
 
 TEST(ThemeCheck, ListsEveryMistake) {
-    const std::string path = ::testing::TempDir() + "tilvora_faulty.tvt";
-    WritePackage(path, FaultyTheme());
-    std::vector<std::string> problems = CheckThemePackage(path);
-    std::sort(problems.begin(), problems.end());
-    EXPECT_EQ(problems,
+    EXPECT_EQ(SortedProblems("faulty.tvt", FaultyTheme()),
               (std::vector<std::string>{
                   "butdown.wav does not decode as a sound",
                   "button btnOptions lies outside the window",
@@ -78,22 +80,19 @@ TEST(ThemeCheck, SizesThatWrapAt32BitsDoNotFit) {
         if (member.name == "def.ini")
             member.bytes = QByteArray::fromStdString(ini.Text());
     }
-    const std::string path = ::testing::TempDir() + "tilvora_wrapping.tvt";
-    WritePackage(path, members);
-    std::vector<std::string> problems = CheckThemePackage(path);
-    std::sort(problems.begin(), problems.end());
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            "digits.bmp is 200x30, too small for ten digits of 429496730x30",
-                            "font.bmp is 256x832, too small for 26 rows of letter tiles (at least "
-                            "3435973840x832)",
-                            "the 4 digits of the points needed do not fit the window",
-                            "the 8 score digits do not fit the window",
-                            "the board (32 80 36 400) does not fit the window 672x480",
-                        }));
+    EXPECT_EQ(SortedProblems("wrapping.tvt", members),
+              (std::vector<std::string>{
+                  "digits.bmp is 200x30, too small for ten digits of 429496730x30",
+                  "font.bmp is 256x832, too small for 26 rows of letter tiles (at least "
+                  "3435973840x832)",
+                  "the 4 digits of the points needed do not fit the window",
+                  "the 8 score digits do not fit the window",
+                  "the board (32 80 36 400) does not fit the window 672x480",
+              }));
 }
 
 TEST(ThemeCheck, ReportsAnUnreadablePackageAlone) {
-    const std::string path = ::testing::TempDir() + "tilvora_missing.tvt";
+    const std::string path = ScratchPath("missing.tvt");
     EXPECT_EQ(CheckThemePackage(path),
               std::vector<std::string>{"Theme package \"" + path + "\": the file does not exist"});
 }

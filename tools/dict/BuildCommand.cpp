@@ -180,8 +180,10 @@ int RunBuild(const argument_list_t& args, std::ostream& out, std::ostream& err) 
     }
     CRijndael cipher;
     KeyDataCipher(cipher);
-    if (!WriteFileAtomically(*options.output, EncipherImage(cipher, image))) {
-        return Refuse(err, "cannot write " + *options.output);
+    const std::vector<uint8_t> file = EncipherImage(cipher, image);
+    if (std::string problem = WriteCheckedFile(*options.output, file.data(), file.size());
+        !problem.empty()) {
+        return Refuse(err, problem);
     }
     out << "wrote " << *options.output << ": \"" << *options.name << "\", " << source.words.size()
         << " words\n";

@@ -40,6 +40,10 @@ int RunDictTool(const argument_list_t& args, std::ostream& out, std::ostream& er
     if (args.empty()) {
         return UsageError(err, "no command given");
     }
+    if (args.front() == "--help" || args.front() == "-h") {
+        out << kUsage;
+        return 0;
+    }
     const auto command = commands.find(args.front());
     if (command == commands.end()) {
         return UsageError(err, "unknown command \"" + args.front() + "\"");

@@ -2,6 +2,9 @@
 // dictionary, a title beside a small illustration, and saves it as a BMP file. The drawing
 // uses only fixed shapes and the DejaVu font, so the same build machine always writes the
 // same bytes.
+#include "AtomicFile.h"
+
+#include <QtCore/QBuffer>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -15,6 +18,7 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: tilvora-dict-picture tiles|car TITLE OUT.bmp\n";
 constexpr int kWidth = 253;
 constexpr int kHeight = 61;
 
@@ -145,6 +149,11 @@ QImage DrawPicture(const picture_style_t& style, const QString& title) {
     return image;
 }
 
+bool EncodeBmp(const QImage& image, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "BMP");
+}
+
 const picture_style_t* FindStyle(const char* name) {
     for (const picture_style_t& style : kStyles) {
         if (std::strcmp(style.name, name) == 0) {
@@ -157,21 +166,32 @@ const picture_style_t* FindStyle(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: tilvora-dict-picture tiles|car TITLE OUT.bmp\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const picture_style_t* style = FindStyle(argv[1]);
     if (style == nullptr) {
-        std::fprintf(stderr, "tilvora-dict-picture: unknown style \"%s\"\n", argv[1]);
+        std::fprintf(stderr, "tilvora-dict-picture: unknown style \"%s\"\n%s", argv[1], kUsage);
         return 2;
     }
     // A build step never shows a window; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QImage image = DrawPicture(*style, QString::fromUtf8(argv[2]));
-    if (!image.save(QString::fromLocal8Bit(argv[3]), "BMP")) {
-        std::fprintf(stderr, "tilvora-dict-picture: cannot write %s\n", argv[3]);
+    QByteArray bmp;
+    if (!EncodeBmp(DrawPicture(*style, QString::fromUtf8(argv[2])), bmp)) {
+        std::fprintf(stderr, "tilvora-dict-picture: cannot encode the picture as BMP\n");
+        return 1;
+    }
+    const std::string problem =
+        tilvora::WriteCheckedFile(argv[3], reinterpret_cast<const uint8_t*>(bmp.constData()),
+                                  static_cast<size_t>(bmp.size()));
+    if (!problem.empty()) {
+        std::fprintf(stderr, "tilvora-dict-picture: %s\n", problem.c_str());
         return 1;
     }
     return 0;

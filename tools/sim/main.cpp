@@ -8,13 +8,10 @@
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: tilvora-sim [--seed N]\n"
-                 "  N: unsigned 32-bit seed of the game's random generator (default 0).\n"
-                 "  Reads commands from standard input, one per line; answers each with one "
-                 "line.\n";
-    return 2;
-}
+constexpr const char* usage =
+    "usage: tilvora-sim [--seed N]\n"
+    "  N: unsigned 32-bit seed of the game's random generator (default 0).\n"
+    "  Reads commands from standard input, one per line; answers each with one line.\n";
 
 bool ParseSeed(const std::string& text, uint32_t& seed) {
     const char* last = text.data() + text.size();
@@ -25,6 +22,10 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << usage;
+        return 0;
+    }
     uint32_t seed = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg.rfind("--seed=", 0) == 0 && ParseSeed(arg.substr(7), seed)) {
         } else {
-            return Usage();
+            std::cerr << usage;
+            return 2;
         }
     }
     std::ios::sync_with_stdio(false);

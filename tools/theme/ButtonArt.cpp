@@ -20,7 +20,7 @@ struct plate_colors_t {
 plate_colors_t PlateColors(std::string_view name, ButtonLook look) {
     switch (look) {
     case ButtonLook::over:
-        if (name == "btnExit") // a warmer warning for the one button that ends the game
+        if (name == button_exit) // a warmer warning for the one button that ends the game
             return {QColor(0xc0, 0x4a, 0x4a), QColor(0x86, 0x26, 0x30), layout::gold,
                     QColor(0xff, 0xf1, 0xc8)};
         return {QColor(0x5a, 0x5f, 0xb4), QColor(0x37, 0x3b, 0x86), layout::gold,
@@ -37,7 +37,7 @@ plate_colors_t PlateColors(std::string_view name, ButtonLook look) {
 // Icons are drawn in a 16 x 16 box centred on the origin.
 void PaintIcon(QPainter& p, std::string_view name) {
     const double pi = std::numbers::pi;
-    if (name == "btnNew") {
+    if (name == button_new) {
         QPainterPath star;
         for (int i = 0; i < 8; ++i) {
             const double r = i % 2 == 0 ? 8.0 : 2.6;
@@ -48,22 +48,22 @@ void PaintIcon(QPainter& p, std::string_view name) {
         star.closeSubpath();
         p.setBrush(p.pen().color());
         p.drawPath(star);
-    } else if (name == "btnUndo") {
+    } else if (name == button_undo) {
         QPainterPath arc;
         arc.arcMoveTo(QRectF(-7, -6, 14, 13), 150);
         arc.arcTo(QRectF(-7, -6, 14, 13), 150, -250);
         p.drawPath(arc);
         p.setBrush(p.pen().color());
         p.drawPolygon(QPolygonF({QPointF(-8.5, -5), QPointF(-2.5, -3.5), QPointF(-7, 1.5)}));
-    } else if (name == "btnSave" || name == "btnLoad") {
-        const double tip = name == "btnSave" ? 3.0 : -8.0;
-        const double tail = name == "btnSave" ? -8.0 : 3.0;
+    } else if (name == button_save || name == button_load) {
+        const double tip = name == button_save ? 3.0 : -8.0;
+        const double tail = name == button_save ? -8.0 : 3.0;
         p.drawLine(QPointF(0, tail), QPointF(0, tip));
         p.drawPolyline(QPolygonF({QPointF(-4, tip + (tip > tail ? -4 : 4)), QPointF(0, tip),
                                   QPointF(4, tip + (tip > tail ? -4 : 4))}));
         p.drawPolyline(
             QPolygonF({QPointF(-7, 3), QPointF(-7, 7.5), QPointF(7, 7.5), QPointF(7, 3)}));
-    } else if (name == "btnScores") {
+    } else if (name == button_scores) {
         QPainterPath cup;
         cup.moveTo(-5.5, -7);
         cup.lineTo(5.5, -7);
@@ -76,7 +76,7 @@ void PaintIcon(QPainter& p, std::string_view name) {
         p.drawArc(QRectF(3, -6.5, 6, 6), 90 * 16, -180 * 16);
         p.drawLine(QPointF(0, 1.5), QPointF(0, 5));
         p.drawLine(QPointF(-4, 6.5), QPointF(4, 6.5));
-    } else if (name == "btnOptions") {
+    } else if (name == button_options) {
         QPainterPath gear;
         for (int i = 0; i < 32; ++i) {
             const double r = (i / 2) % 2 == 0 ? 8.0 : 5.8;
@@ -90,9 +90,9 @@ void PaintIcon(QPainter& p, std::string_view name) {
         p.setBrush(p.pen().color());
         p.setPen(Qt::NoPen);
         p.drawPath(gear);
-    } else if (name == "btnMinimize") {
+    } else if (name == button_minimize) {
         p.drawLine(QPointF(-5, 3), QPointF(5, 3));
-    } else if (name == "btnExit") {
+    } else if (name == button_exit) {
         p.drawLine(QPointF(-4.5, -4.5), QPointF(4.5, 4.5));
         p.drawLine(QPointF(-4.5, 4.5), QPointF(4.5, -4.5));
     }

@@ -1,5 +1,6 @@
 #include "DefaultTheme.h"
 
+#include "AtomicFile.h"
 #include "GlyphPictures.h"
 #include "SkinPictures.h"
 #include "ThemeLayout.h"
@@ -9,7 +10,6 @@
 
 #include <QBuffer>
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -96,11 +96,11 @@ void WriteMembers(const std::filesystem::path& folder,
                   const std::vector<package_member_t>& members) {
     std::filesystem::create_directories(folder);
     for (const package_member_t& member : members) {
-        const auto path = folder / member.name;
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(member.bytes.constData(), member.bytes.size());
-        if (!file.flush())
-            throw std::runtime_error("cannot write \"" + path.string() + "\"");
+        const std::string problem = WriteCheckedFile(
+            (folder / member.name).string(), reinterpret_cast<const uint8_t*>(member.bytes.data()),
+            static_cast<size_t>(member.bytes.size()));
+        if (!problem.empty())
+            throw std::runtime_error(problem);
     }
 }
 

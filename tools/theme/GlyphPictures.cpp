@@ -12,13 +12,13 @@ namespace tilvora {
 
 QImage PaintFontPicture(const theme_fonts_t& fonts) {
     const int cell = layout::cell;
-    QImage image(8 * cell, 26 * cell, QImage::Format_RGB32);
+    QImage image(panel_glyph_columns * cell, glyph_rows * cell, QImage::Format_RGB32);
     image.fill(layout::board_fill);
     QPainter p(&image);
-    for (int row = 0; row < 26; ++row) {
-        for (int column = 0; column < 8; ++column)
-            PaintLetterTile(p, QRectF(column * cell, row * cell, cell, cell), QChar('a' + row),
-                            letter_glow[column], fonts);
+    for (int row = 0; row < glyph_rows; ++row) {
+        for (int column = 0; column < panel_glyph_columns; ++column)
+            PaintLetterTile(p, QRectF(column * cell, row * cell, cell, cell),
+                            QChar(first_glyph_letter + row), letter_glow[column], fonts);
     }
     return image;
 }
@@ -26,13 +26,13 @@ QImage PaintFontPicture(const theme_fonts_t& fonts) {
 QImage PaintDigitsPicture(const theme_fonts_t& fonts) {
     const int width = layout::digit_width;
     const int height = layout::digit_height;
-    QImage image(10 * width, height, QImage::Format_RGB32);
+    QImage image(digit_glyphs * width, height, QImage::Format_RGB32);
     image.fill(layout::display_fill);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(PixelFont(fonts.sans, 25));
-    for (int digit = 0; digit < 10; ++digit) {
+    for (int digit = 0; digit < digit_glyphs; ++digit) {
         const QRectF box(digit * width, 0, width, height);
         p.setClipRect(box);
         QColor ghost = layout::amber;
@@ -125,15 +125,15 @@ void PaintSparks(QPainter& p, const QPointF& centre, double t) {
 } // namespace
 
 QImage PaintExplosionPicture() {
-    const int cell = layout::cell;
-    QImage image(explosion_frames * cell, cell, QImage::Format_RGB32);
+    const int tile = board_tile_size;
+    QImage image(explosion_frames * tile, tile, QImage::Format_RGB32);
     image.fill(layout::board_fill);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int frame = 0; frame < explosion_frames; ++frame) {
         const double t = frame / double(explosion_frames - 1);
-        p.setClipRect(QRect(frame * cell, 0, cell, cell));
-        const QPointF centre(frame * cell + cell / 2.0, cell / 2.0);
+        p.setClipRect(QRect(frame * tile, 0, tile, tile));
+        const QPointF centre(frame * tile + tile / 2.0, tile / 2.0);
         PaintRays(p, centre, t);
         PaintBurst(p, centre, t);
         PaintSparks(p, centre, t);

@@ -144,8 +144,8 @@ void PaintSidePanel(QPainter& p, const theme_fonts_t& fonts) {
                layout::letters_frame);
     PaintLabel(p, fonts, layout::scores_left - 4, layout::scores_top - 12, "SCORE");
     PaintLabel(p, fonts, layout::bank_left - 4, layout::bank_top - 12, "NEXT LEVEL");
-    PaintDisplay(p, layout::scores_left, layout::scores_top, layout::score_digits);
-    PaintDisplay(p, layout::bank_left, layout::bank_top, layout::bank_digits);
+    PaintDisplay(p, layout::scores_left, layout::scores_top, score_digits);
+    PaintDisplay(p, layout::bank_left, layout::bank_top, bank_digits);
 }
 
 } // namespace

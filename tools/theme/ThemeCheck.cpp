@@ -1,22 +1,19 @@
 #include "ThemeCheck.h"
 
 #include "SoundCheck.h"
+#include "ThemeContract.h"
 #include "ThemePackage.h"
 #include "ZipArchive.h"
 
 #include <QRect>
 
 #include <algorithm>
-#include <array>
 
 namespace tilvora {
 
 namespace {
 
 using problems_t = std::vector<std::string>;
-
-constexpr std::array<std::string_view, 8> command_buttons{
-    "btnNew", "btnUndo", "btnSave", "btnLoad", "btnScores", "btnOptions", "btnMinimize", "btnExit"};
 
 std::string Size(const QImage& image) {
     return std::to_string(image.width()) + "x" + std::to_string(image.height());
@@ -45,17 +42,26 @@ void CheckPictures(const theme_t& theme, problems_t& problems) {
             problems.push_back(std::string(picture.member) + " is " + Size(image) +
                                " but normal.bmp is " + Size(theme.bmp_normal));
     }
+}
+
+void CheckGlyphPictures(const theme_t& theme, problems_t& problems) {
     // Sizes in 64 bits: a hostile def.ini must not wrap them into something that fits.
-    const int64_t font_width = std::max<int64_t>(7 * 32, 8 * int64_t{theme.cell_width});
-    const int64_t font_height = std::max<int64_t>(26 * 32, 26 * int64_t{theme.cell_height});
+    const int64_t font_width = std::max<int64_t>(board_glyph_columns * board_tile_size,
+                                                 panel_glyph_columns * int64_t{theme.cell_width});
+    const int64_t font_height =
+        std::max<int64_t>(glyph_rows * board_tile_size, glyph_rows * int64_t{theme.cell_height});
     if (theme.bmp_font.width() < font_width || theme.bmp_font.height() < font_height)
-        problems.push_back("font.bmp is " + Size(theme.bmp_font) + ", too small for 26 rows of " +
-                           "letter tiles (at least " + std::to_string(font_width) + "x" +
-                           std::to_string(font_height) + ")");
-    if (theme.bmp_exp.width() < 15 * 32 || theme.bmp_exp.height() < 32)
-        problems.push_back("exp.bmp is " + Size(theme.bmp_exp) +
-                           ", shorter than 15 explosion frames of 32x32 (480x32)");
-    if (theme.bmp_digits.width() < 10 * int64_t{theme.digit_width} ||
+        problems.push_back("font.bmp is " + Size(theme.bmp_font) + ", too small for " +
+                           std::to_string(glyph_rows) + " rows of letter tiles (at least " +
+                           std::to_string(font_width) + "x" + std::to_string(font_height) + ")");
+    const int exp_width = explosion_frames * board_tile_size;
+    if (theme.bmp_exp.width() < exp_width || theme.bmp_exp.height() < board_tile_size) {
+        const std::string tile = std::to_string(board_tile_size);
+        problems.push_back("exp.bmp is " + Size(theme.bmp_exp) + ", shorter than " +
+                           std::to_string(explosion_frames) + " explosion frames of " + tile + "x" +
+                           tile + " (" + std::to_string(exp_width) + "x" + tile + ")");
+    }
+    if (theme.bmp_digits.width() < digit_glyphs * int64_t{theme.digit_width} ||
         theme.bmp_digits.height() < theme.digit_height)
         problems.push_back("digits.bmp is " + Size(theme.bmp_digits) + ", too small for ten " +
                            "digits of " + std::to_string(theme.digit_width) + "x" +
@@ -104,10 +110,12 @@ void CheckLayout(const theme_t& theme, problems_t& problems) {
         return fits(left, count * int64_t{theme.digit_width}, window.width()) &&
                fits(top, theme.digit_height, window.height());
     };
-    if (!digits_fit(theme.scores_left, theme.scores_top, 8))
-        problems.push_back("the 8 score digits do not fit the window");
-    if (!digits_fit(theme.bank_left, theme.bank_top, 4))
-        problems.push_back("the 4 digits of the points needed do not fit the window");
+    if (!digits_fit(theme.scores_left, theme.scores_top, score_digits))
+        problems.push_back("the " + std::to_string(score_digits) +
+                           " score digits do not fit the window");
+    if (!digits_fit(theme.bank_left, theme.bank_top, bank_digits))
+        problems.push_back("the " + std::to_string(bank_digits) +
+                           " digits of the points needed do not fit the window");
 }
 
 void CheckSounds(const theme_t& theme, problems_t& problems) {
@@ -130,6 +138,7 @@ std::vector<std::string> CheckThemePackage(const std::string& path) {
     problems_t problems;
     CheckMembers(path, problems);
     CheckPictures(theme, problems);
+    CheckGlyphPictures(theme, problems);
     CheckButtons(theme, problems);
     CheckLayout(theme, problems);
     CheckSounds(theme, problems);

@@ -1,6 +1,8 @@
 // Where everything stands in the default theme's window; the pictures and def.ini share it.
 #pragma once
 
+#include "ThemeContract.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -13,7 +15,9 @@ inline constexpr int window_width = 672;
 inline constexpr int window_height = 480;
 inline constexpr int corner_radius = 22;
 
-inline constexpr int cell = 32;
+// Cells as large as the board's glyph tiles, so one grid of tiles in font.bmp serves the
+// board and the panels alike.
+inline constexpr int cell = board_tile_size;
 inline constexpr QRect board{32, 80, 10 * cell, 10 * cell};
 
 inline constexpr QRect side_panel{368, 72, 288, 336};
@@ -28,8 +32,6 @@ inline constexpr int letters_left = panel_inner_left + (words_letters - letters_
 
 inline constexpr int digit_width = 20;
 inline constexpr int digit_height = 30;
-inline constexpr int score_digits = 8;
-inline constexpr int bank_digits = 4;
 inline constexpr int scores_left = side_panel.left() + 12;
 inline constexpr int scores_top = 352;
 inline constexpr int bank_left = scores_left + score_digits * digit_width + 24;
@@ -51,14 +53,14 @@ constexpr QRect CommandRect(int i) {
 }
 
 inline constexpr std::array<button_t, 8> buttons{{
-    {"btnNew", "New", CommandRect(0)},
-    {"btnUndo", "Undo", CommandRect(1)},
-    {"btnSave", "Save", CommandRect(2)},
-    {"btnLoad", "Load", CommandRect(3)},
-    {"btnScores", "Scores", CommandRect(4)},
-    {"btnOptions", "Options", CommandRect(5)},
-    {"btnMinimize", "", QRect(584, 22, 30, 26)},
-    {"btnExit", "", QRect(620, 22, 30, 26)},
+    {button_new, "New", CommandRect(0)},
+    {button_undo, "Undo", CommandRect(1)},
+    {button_save, "Save", CommandRect(2)},
+    {button_load, "Load", CommandRect(3)},
+    {button_scores, "Scores", CommandRect(4)},
+    {button_options, "Options", CommandRect(5)},
+    {button_minimize, "", QRect(584, 22, 30, 26)},
+    {button_exit, "", QRect(620, 22, 30, 26)},
 }};
 
 // Colours of the face; the ones the painter uses are written into def.ini.

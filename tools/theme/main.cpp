@@ -37,7 +37,7 @@ int Pack(const arguments_t& args) {
     const auto out = Option(args, "-o");
     if (args.size() != 4 || !out)
         throw std::invalid_argument("pack needs DIR -o OUT");
-    WritePackage(*out, ReadPackageFolder(args[1] == "-o" ? args[3] : args[1]));
+    WritePackage(*out, ReadThemeFolder(args[1] == "-o" ? args[3] : args[1]));
     return 0;
 }
 
@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
     const arguments_t args(argv + 1, argv + argc);
     try {
         const std::string command = args.empty() ? "" : args[0];
+        if (command == "--help" || command == "-h") {
+            std::cout << usage;
+            return 0;
+        }
         if (command == "pack")
             return Pack(args);
         if (command == "info")
