@@ -12,7 +12,8 @@ constexpr std::string_view kUsage =
     "      makes a dictionary from WORDLIST, one word per line (blank lines and lines\n"
     "      starting with # are skipped)\n"
     "  tilvora-dict info FILE\n"
-    "      prints the name, description, picture and word counts of a dictionary\n"
+    "      prints the name, description, picture and word counts of a dictionary, and\n"
+    "      whether the game can play it\n"
     "  tilvora-dict words FILE\n"
     "      prints the words of a dictionary as the game loads them, one per line\n"
     "exit status: 0 done, 1 refused (the reason is printed), 2 wrong command line\n";
