@@ -33,8 +33,14 @@ void ReadPictures(const ZipArchive& archive, theme_t& theme) {
         } catch (const ZipError& error) {
             throw ZipError(std::string(picture.member) + " " + error.what());
         }
-        const QImage& image = theme.*picture.image;
+        QImage& image = theme.*picture.image;
         pixels_left -= int64_t{image.width()} * image.height();
+        // The window copies rectangles of the drawn pictures on every paint: in the format of
+        // its backing store each copy is a plain blit, where an indexed picture would be
+        // converted again and again. Alpha plays no part, as the game copies pixels whole. The
+        // mask is only read once per load and stays as decoded.
+        if (picture.image != &theme_t::bmp_mask)
+            image = image.convertToFormat(QImage::Format_RGB32);
     }
 }
 

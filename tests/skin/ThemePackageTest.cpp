@@ -126,6 +126,18 @@ TEST(ThemePackage, FindsMembersAtTheRootOnlyWithoutRegardToCase) {
     EXPECT_TRUE(theme.snd_move.isEmpty());
 }
 
+TEST(ThemePackage, IndexedPicturesAreDrawnFromCopiesInTheScreensFormat) {
+    const QImage indexed =
+        SolidPicture(16, 8, Qt::darkCyan).convertToFormat(QImage::Format_Indexed8);
+    const QByteArray bytes = BmpBytes(indexed);
+    const theme_t theme = LoadThemePackageFromMemory(
+        PackageBytes({{"font.bmp", bytes}, {"mask.bmp", bytes}}), "indexed.tvt");
+    EXPECT_EQ(theme.bmp_font.format(), QImage::Format_RGB32);
+    EXPECT_EQ(theme.bmp_font.pixel(15, 7), QColor(Qt::darkCyan).rgb());
+    // The window region reads an indexed mask through its colour table.
+    EXPECT_EQ(theme.bmp_mask.format(), QImage::Format_Indexed8);
+}
+
 TEST(ThemePackage, OpensAFileWhateverItsExtension) {
     const std::string path = ::testing::TempDir() + "tilvora_theme_test.zip";
     QFile file(QString::fromStdString(path));
