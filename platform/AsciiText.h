@@ -1,16 +1,34 @@
-// Case-blind comparison of names (INI sections and keys, archive members): only A-Z and a-z
-// match each other, every other byte only itself, whatever the locale.
+// Case-blind comparison and hashing of names (INI sections and keys, archive members): only A-Z
+// and a-z match each other, every other byte only itself, whatever the locale.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tilvora {
 
+// The byte a name is compared by: A-Z as a-z, any other byte as it is.
+inline unsigned char FoldCase(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + 32) : byte;
+}
+
 inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return FoldCase(x) == FoldCase(y);
+           });
+}
+
+// FNV-1a of the folded bytes: names that EqualIgnoringCase matches hash alike.
+inline size_t HashIgnoringCase(std::string_view name) {
+    uint64_t hash = 14695981039346656037u;
+    for (char c : name) {
+        hash ^= FoldCase(c);
+        hash *= 1099511628211u;
+    }
+    return static_cast<size_t>(hash);
 }
 
 } // namespace tilvora

@@ -112,6 +112,7 @@ IniFile IniFile::Parse(std::string_view text) {
     ini.ends_with_line_end = text.empty() || text.back() == '\n';
     if (text.find("\r\n") != std::string_view::npos)
         ini.line_end = "\r\n";
+    ini.lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -120,6 +121,7 @@ IniFile IniFile::Parse(std::string_view text) {
         ini.lines.emplace_back(line);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
+    ini.Index();
     return ini;
 }
 
@@ -131,44 +133,57 @@ std::optional<IniFile> IniFile::LoadFile(const std::filesystem::path& path, uint
                                   static_cast<size_t>(file.file_size)));
 }
 
-std::optional<IniFile::line_range_t> IniFile::FindSection(std::string_view section) const {
+void IniFile::Index() {
+    sections.clear();
+    section_t* current = nullptr; // null before the first header and in an ignored section
     for (size_t i = 0; i < lines.size(); ++i) {
-        const auto name = SectionName(lines[i]);
-        if (!name || !EqualIgnoringCase(*name, section))
-            continue;
-        size_t end = i + 1;
-        while (end < lines.size() && !SectionName(lines[end]))
-            ++end;
-        return line_range_t{i + 1, end};
+        if (const auto name = SectionName(lines[i])) {
+            if (current)
+                current->range.end = i;
+            const auto [found, added] =
+                sections.try_emplace(std::string(*name), section_t{{i + 1, i + 1}, {}});
+            current = added ? &found->second : nullptr;
+        } else if (const auto entry = current ? Entry(lines[i]) : std::nullopt) {
+            const auto first = static_cast<size_t>(entry->value.data() - lines[i].data());
+            current->keys.try_emplace(std::string(entry->key),
+                                      value_ref_t{i, first, entry->value.size()});
+        }
     }
-    return std::nullopt;
+    if (current)
+        current->range.end = lines.size();
 }
 
-std::optional<size_t> IniFile::FindKey(const line_range_t& range, std::string_view key) const {
-    for (size_t i = range.first; i < range.end; ++i) {
-        const auto entry = Entry(lines[i]);
-        if (entry && EqualIgnoringCase(entry->key, key))
-            return i;
-    }
-    return std::nullopt;
+const IniFile::section_t* IniFile::FindSection(std::string_view section) const {
+    const auto found = sections.find(section);
+    return found == sections.end() ? nullptr : &found->second;
+}
+
+const IniFile::value_ref_t* IniFile::FindKey(const section_t& section, std::string_view key) const {
+    const auto found = section.keys.find(key);
+    return found == section.keys.end() ? nullptr : &found->second;
+}
+
+std::optional<std::string_view> IniFile::FindValue(std::string_view section,
+                                                   std::string_view key) const {
+    const section_t* found = FindSection(section);
+    const value_ref_t* value = found ? FindKey(*found, key) : nullptr;
+    if (!value)
+        return std::nullopt;
+    return std::string_view(lines[value->line]).substr(value->first, value->size);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-    const auto range = FindSection(section);
-    const auto index = range ? FindKey(*range, key) : std::nullopt;
-    const std::string_view value = index ? Entry(lines[*index])->value : fallback;
+    const std::string_view value = FindValue(section, key).value_or(fallback);
     return std::string(value.substr(0, max_value_length));
 }
 
 int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                              int32_t fallback) const {
-    const auto range = FindSection(section);
-    const auto index = range ? FindKey(*range, key) : std::nullopt;
-    if (!index)
+    const auto value = FindValue(section, key);
+    if (!value)
         return fallback;
-    return ParseProfileInteger(Entry(lines[*index])->value.substr(0, max_value_length))
-        .value_or(fallback);
+    return ParseProfileInteger(value->substr(0, max_value_length)).value_or(fallback);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
@@ -177,8 +192,8 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 
 std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
     std::vector<std::string> keys;
-    if (const auto range = FindSection(section)) {
-        for (size_t i = range->first; i < range->end; ++i) {
+    if (const section_t* found = FindSection(section)) {
+        for (size_t i = found->range.first; i < found->range.end; ++i) {
             if (const auto entry = Entry(lines[i]))
                 keys.emplace_back(entry->key);
         }
@@ -191,23 +206,25 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     std::string safe_value(value);
     std::replace_if(
         safe_value.begin(), safe_value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    const auto range = FindSection(section);
-    if (!range) {
+    const section_t* found = FindSection(section);
+    const value_ref_t* existing = found ? FindKey(*found, key) : nullptr;
+    if (existing) {
+        std::string& line = lines[existing->line];
+        line = std::string(Entry(line)->key) + "=" + safe_value;
+    } else if (found) {
+        size_t insert_at = found->range.end;
+        while (insert_at > found->range.first && Trim(lines[insert_at - 1]).empty())
+            --insert_at;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
+                     std::string(key) + "=" + safe_value);
+    } else {
         if (!lines.empty() && !Trim(lines.back()).empty())
             lines.emplace_back();
         lines.push_back("[" + std::string(section) + "]");
         lines.push_back(std::string(key) + "=" + safe_value);
-        return;
     }
-    if (const auto index = FindKey(*range, key)) {
-        lines[*index] = std::string(Entry(lines[*index])->key) + "=" + safe_value;
-        return;
-    }
-    size_t insert_at = range->end;
-    while (insert_at > range->first && Trim(lines[insert_at - 1]).empty())
-        --insert_at;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
-                 std::string(key) + "=" + safe_value);
+    // Values and line numbers have changed; writes are rare, so index the whole file again.
+    Index();
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

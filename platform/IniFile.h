@@ -1,13 +1,18 @@
 // An INI profile file (settings.ini, a theme's def.ini) read and written by the rules of
 // Windows profile files: section and key names match regardless of case, values are trimmed
 // and cut to 2047 characters, integers are decimal or hexadecimal ("$", "0x", "0X").
+// Sections and keys are indexed when the text is parsed (and again after each write), so a
+// lookup takes constant time however large the file.
 #pragma once
+
+#include "AsciiText.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tilvora {
@@ -42,10 +47,38 @@ class IniFile {
         size_t first; // first line after the section header
         size_t end;   // one past the section's last line
     };
-    std::optional<line_range_t> FindSection(std::string_view section) const;
-    std::optional<size_t> FindKey(const line_range_t& range, std::string_view key) const;
+    // Hash and compare names as EqualIgnoringCase does, so that a lookup needs no folded copy.
+    struct name_hash_t {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return HashIgnoringCase(name); }
+    };
+    struct name_equal_t {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const {
+            return EqualIgnoringCase(a, b);
+        }
+    };
+    template <typename T>
+    using name_map_t = std::unordered_map<std::string, T, name_hash_t, name_equal_t>;
+    struct value_ref_t {
+        size_t line;  // the entry's line
+        size_t first; // where its trimmed value begins in the line
+        size_t size;
+    };
+    struct section_t {
+        line_range_t range;
+        name_map_t<value_ref_t> keys; // the value of the first entry of each key name
+    };
+
+    // Rebuilds the index of sections and keys from the lines.
+    void Index();
+    const section_t* FindSection(std::string_view section) const;
+    const value_ref_t* FindKey(const section_t& section, std::string_view key) const;
+    // The trimmed value of a key, not yet cut to max_value_length.
+    std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
 
     std::vector<std::string> lines;
+    name_map_t<section_t> sections; // the first section of each name; later ones are ignored
     std::string bom; // a UTF-8 byte-order mark the text started with, kept on writing
     std::string line_end = "\n";
     bool ends_with_line_end = true;

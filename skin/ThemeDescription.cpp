@@ -1,5 +1,7 @@
 #include "ThemeDescription.h"
 
+#include <utility>
+
 namespace tilvora {
 
 namespace {
@@ -47,13 +49,15 @@ void ReadThemeDescription(const IniFile& ini, theme_t& theme) {
 }
 
 void ReadSkinButtons(const IniFile& ini, theme_t& theme) {
+    std::vector<std::string> names = ini.ReadSection("sysButtons");
     theme.skin_buttons.clear();
-    for (const std::string& name : ini.ReadSection("sysButtons")) {
+    theme.skin_buttons.reserve(names.size());
+    for (std::string& name : names) {
         const std::string section = "opt_" + name;
         const skin_button_t button{
             ini.ReadInteger(section, "x1", 0), ini.ReadInteger(section, "y1", 0),
             ini.ReadInteger(section, "x2", 0), ini.ReadInteger(section, "y2", 0), false};
-        theme.skin_buttons.emplace_back(name, button);
+        theme.skin_buttons.emplace_back(std::move(name), button);
     }
 }
 

@@ -14,7 +14,9 @@ struct integer_case_t {
 };
 
 // Names each case after its value in test listings.
-void PrintTo(const integer_case_t& test, std::ostream* out) { *out << '[' << test.value << ']'; }
+void PrintTo(const integer_case_t& test, std::ostream* out) {
+    *out << '[' << test.value << ']';
+}
 
 class ProfileInteger : public testing::TestWithParam<integer_case_t> {};
 
@@ -118,6 +120,37 @@ TEST(IniFile, WritesIntoAnEmptyFileAndReadsBack) {
     ini.WriteString("view", "theme", "line\nbreak");
     EXPECT_EQ(ini.Text(), "[game]\ndictionary=Other.tvd\n\n[view]\ntheme=line break\n");
     EXPECT_EQ(IniFile::Parse(ini.Text()).ReadString("view", "theme", ""), "line break");
+}
+
+TEST(IniFile, ASectionNamedAgainIsNeitherReadNorWritten) {
+    IniFile ini = IniFile::Parse("[View]\nTheme=first.tvt\nTHEME=second.tvt\n[sound]\nexp=1\n"
+                                 "[VIEW]\ntheme=third.tvt\nalpha=1\n");
+    EXPECT_EQ(ini.ReadString("view", "theme", ""), "first.tvt");
+    EXPECT_EQ(ini.ReadInteger("view", "alpha", 0), 0);
+    EXPECT_EQ(ini.ReadSection("VIEW"), (std::vector<std::string>{"Theme", "THEME"}));
+    ini.WriteString("view", "theme", "new.tvt");
+    ini.WriteInteger("view", "alpha", 1);
+    EXPECT_EQ(ini.Text(), "[View]\nTheme=new.tvt\nTHEME=second.tvt\nalpha=1\n[sound]\nexp=1\n"
+                          "[VIEW]\ntheme=third.tvt\nalpha=1\n");
+}
+
+TEST(IniFile, ReadsWhatWasWrittenAndTheKeysAfterAnInsertedLine) {
+    IniFile ini = IniFile::Parse("[game]\ndictionary=English.tvd\n\n[view]\ntheme=a.tvt\n"
+                                 "[sound]\nexp=0\n");
+    ini.WriteString("game", "extra", "x");
+    EXPECT_EQ(ini.ReadString("game", "extra", ""), "x");
+    EXPECT_EQ(ini.ReadString("view", "theme", ""), "a.tvt");
+    EXPECT_EQ(ini.ReadInteger("sound", "exp", 1), 0);
+    EXPECT_EQ(ini.ReadSection("sound"), std::vector<std::string>{"exp"});
+    // A later write finds the moved line, not the one now in its old place.
+    ini.WriteString("view", "theme", "night.tvt");
+    EXPECT_EQ(ini.ReadString("view", "theme", ""), "night.tvt");
+    ini.WriteBool("music", "loop", true);
+    EXPECT_TRUE(ini.ReadBool("MUSIC", "Loop", false));
+    EXPECT_EQ(ini.ReadSection("music"), std::vector<std::string>{"loop"});
+    ini.WriteInteger("sound", "exp", 1);
+    EXPECT_EQ(ini.Text(), "[game]\ndictionary=English.tvd\nextra=x\n\n[view]\ntheme=night.tvt\n"
+                          "[sound]\nexp=1\n\n[music]\nloop=1\n");
 }
 
 TEST(IniFile, LoadsAFileAndRefusesAMissingOrOversizedOne) {
