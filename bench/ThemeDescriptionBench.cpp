@@ -1,6 +1,6 @@
 // Reading the largest def.ini a theme package may hold (just under its size cap), in several
 // shapes, through the loader's own reading of the description and its buttons; plus parsing
-// alone on the shape with the most lines and plain lookups on the one with the most sections.
+// alone on the shape with the most lines and plain lookups of the buttons' rectangles.
 #include "IniFile.h"
 #include "ThemeDescription.h"
 #include "ThemePackage.h"
@@ -42,21 +42,18 @@ std::string ButtonName(size_t i) {
     return "b" + std::to_string(i);
 }
 
-// One huge sysButtons section, each button with its small opt_ section.
+// The most buttons a theme may list, each with its small opt_ section, and the rest of the
+// file a section of filler keys.
 std::string ButtonsWithRectangles() {
     return FillBelowCap(grid_section + "[sysButtons]\n", [](size_t i) {
-        return unit_t{ButtonName(i) + "=\n", Rectangle(ButtonName(i))};
+        if (i < max_skin_buttons)
+            return unit_t{ButtonName(i) + "=\n", Rectangle(ButtonName(i))};
+        return unit_t{"", (i == max_skin_buttons ? "[filler]\n" : "") + ButtonName(i) + "=1\n"};
     });
 }
 
-// The same listing with no opt_ sections: every rectangle lookup misses.
-std::string ButtonsWithoutRectangles() {
-    return FillBelowCap(grid_section + "[sysButtons]\n", [](size_t i) {
-        return unit_t{ButtonName(i) + "=\n", ""};
-    });
-}
-
-// The shortest button line over and over: the most buttons a description can list.
+// The shortest button line over and over: the most lines a description can list as buttons,
+// far over the limit, so the theme is refused once they are counted.
 std::string OneButtonRepeated() {
     return FillBelowCap(grid_section + Rectangle("a") + "[sysButtons]\n", [](size_t) {
         return unit_t{"a=\n", ""};
@@ -89,8 +86,7 @@ void BM_ReadDescription(benchmark::State& state, const std::function<std::string
         theme_t theme;
         const IniFile ini = IniFile::Parse(text);
         ReadThemeDescription(ini, theme);
-        ReadSkinButtons(ini, theme);
-        buttons = theme.skin_buttons.size();
+        buttons = ReadSkinButtons(ini, theme) ? theme.skin_buttons.size() : 0;
         benchmark::DoNotOptimize(theme.skin_buttons.data());
     }
     state.counters["bytes"] = static_cast<double>(text.size());
@@ -98,9 +94,7 @@ void BM_ReadDescription(benchmark::State& state, const std::function<std::string
 }
 BENCHMARK_CAPTURE(BM_ReadDescription, buttons_with_rectangles, ButtonsWithRectangles)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadDescription, buttons_without_rectangles, ButtonsWithoutRectangles)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadDescription, one_button_repeated, OneButtonRepeated)
+BENCHMARK_CAPTURE(BM_ReadDescription, over_the_button_limit, OneButtonRepeated)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadDescription, many_sections, ManySections)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadDescription, many_keys_in_one_section, ManyKeysInOneSection)

@@ -143,47 +143,64 @@ void IniFile::Index() {
             const auto [found, added] =
                 sections.try_emplace(std::string(*name), section_t{{i + 1, i + 1}, {}});
             current = added ? &found->second : nullptr;
-        } else if (const auto entry = current ? Entry(lines[i]) : std::nullopt) {
-            const auto first = static_cast<size_t>(entry->value.data() - lines[i].data());
-            current->keys.try_emplace(std::string(entry->key),
-                                      value_ref_t{i, first, entry->value.size()});
         }
     }
     if (current)
         current->range.end = lines.size();
 }
 
-const IniFile::section_t* IniFile::FindSection(std::string_view section) const {
+const IniFile::section_t* IniFile::Find(std::string_view section) const {
     const auto found = sections.find(section);
     return found == sections.end() ? nullptr : &found->second;
 }
 
 const IniFile::value_ref_t* IniFile::FindKey(const section_t& section, std::string_view key) const {
-    const auto found = section.keys.find(key);
-    return found == section.keys.end() ? nullptr : &found->second;
+    if (!section.keys) {
+        section.keys.emplace();
+        for (size_t i = section.range.first; i < section.range.end; ++i) {
+            if (const auto entry = Entry(lines[i])) {
+                const auto first = static_cast<size_t>(entry->value.data() - lines[i].data());
+                section.keys->try_emplace(std::string(entry->key),
+                                          value_ref_t{i, first, entry->value.size()});
+            }
+        }
+    }
+    const auto found = section.keys->find(key);
+    return found == section.keys->end() ? nullptr : &found->second;
 }
 
-std::optional<std::string_view> IniFile::FindValue(std::string_view section,
+std::optional<std::string_view> IniFile::FindValue(const section_t* section,
                                                    std::string_view key) const {
-    const section_t* found = FindSection(section);
-    const value_ref_t* value = found ? FindKey(*found, key) : nullptr;
+    const value_ref_t* value = section ? FindKey(*section, key) : nullptr;
     if (!value)
         return std::nullopt;
     return std::string_view(lines[value->line]).substr(value->first, value->size);
 }
 
+IniFile::Section IniFile::FindSection(std::string_view section) const {
+    return Section(*this, Find(section));
+}
+
+std::string IniFile::Section::ReadString(std::string_view key, std::string_view fallback) const {
+    const std::string_view value = ini.FindValue(section, key).value_or(fallback);
+    return std::string(value.substr(0, max_value_length));
+}
+
+int32_t IniFile::Section::ReadInteger(std::string_view key, int32_t fallback) const {
+    const auto value = ini.FindValue(section, key);
+    if (!value)
+        return fallback;
+    return ParseProfileInteger(value->substr(0, max_value_length)).value_or(fallback);
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-    const std::string_view value = FindValue(section, key).value_or(fallback);
-    return std::string(value.substr(0, max_value_length));
+    return FindSection(section).ReadString(key, fallback);
 }
 
 int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                              int32_t fallback) const {
-    const auto value = FindValue(section, key);
-    if (!value)
-        return fallback;
-    return ParseProfileInteger(value->substr(0, max_value_length)).value_or(fallback);
+    return FindSection(section).ReadInteger(key, fallback);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
@@ -192,7 +209,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 
 std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
     std::vector<std::string> keys;
-    if (const section_t* found = FindSection(section)) {
+    if (const section_t* found = Find(section)) {
         for (size_t i = found->range.first; i < found->range.end; ++i) {
             if (const auto entry = Entry(lines[i]))
                 keys.emplace_back(entry->key);
@@ -206,7 +223,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     std::string safe_value(value);
     std::replace_if(
         safe_value.begin(), safe_value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    const section_t* found = FindSection(section);
+    const section_t* found = Find(section);
     const value_ref_t* existing = found ? FindKey(*found, key) : nullptr;
     if (existing) {
         std::string& line = lines[existing->line];

@@ -31,6 +31,10 @@ class IniFile {
                            std::string_view fallback) const;
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const;
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+
+    class Section;
+    // One section, looked up once for reading several of its keys; valid until the next write.
+    Section FindSection(std::string_view section) const;
     // The key names of a section in file order; empty when the section is missing.
     std::vector<std::string> ReadSection(std::string_view section) const;
 
@@ -67,21 +71,36 @@ class IniFile {
     };
     struct section_t {
         line_range_t range;
-        name_map_t<value_ref_t> keys; // the value of the first entry of each key name
+        // The value of the first entry of each key name, made at the first lookup of a key:
+        // a section that is only listed (a theme's button list) is never indexed by key.
+        mutable std::optional<name_map_t<value_ref_t>> keys;
     };
 
-    // Rebuilds the index of sections and keys from the lines.
+    // Rebuilds the index of sections from the lines.
     void Index();
-    const section_t* FindSection(std::string_view section) const;
+    const section_t* Find(std::string_view section) const;
     const value_ref_t* FindKey(const section_t& section, std::string_view key) const;
     // The trimmed value of a key, not yet cut to max_value_length.
-    std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
+    std::optional<std::string_view> FindValue(const section_t* section, std::string_view key) const;
 
     std::vector<std::string> lines;
     name_map_t<section_t> sections; // the first section of each name; later ones are ignored
     std::string bom; // a UTF-8 byte-order mark the text started with, kept on writing
     std::string line_end = "\n";
     bool ends_with_line_end = true;
+};
+
+class IniFile::Section {
+  public:
+    std::string ReadString(std::string_view key, std::string_view fallback) const;
+    int32_t ReadInteger(std::string_view key, int32_t fallback) const;
+
+  private:
+    friend class IniFile;
+    Section(const IniFile& ini, const section_t* section) : ini(ini), section(section) {}
+
+    const IniFile& ini;
+    const section_t* section; // null when the file has no such section
 };
 
 // Parses a profile-file value as an integer: "$", "0x" or "0X" and hex digits covering 32 bits

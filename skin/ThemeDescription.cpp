@@ -48,17 +48,20 @@ void ReadThemeDescription(const IniFile& ini, theme_t& theme) {
     theme.digit_height = ini.ReadInteger("scores", "digit_height", 1);
 }
 
-void ReadSkinButtons(const IniFile& ini, theme_t& theme) {
+bool ReadSkinButtons(const IniFile& ini, theme_t& theme) {
     std::vector<std::string> names = ini.ReadSection("sysButtons");
+    if (names.size() > max_skin_buttons)
+        return false;
     theme.skin_buttons.clear();
     theme.skin_buttons.reserve(names.size());
     for (std::string& name : names) {
-        const std::string section = "opt_" + name;
-        const skin_button_t button{
-            ini.ReadInteger(section, "x1", 0), ini.ReadInteger(section, "y1", 0),
-            ini.ReadInteger(section, "x2", 0), ini.ReadInteger(section, "y2", 0), false};
+        const IniFile::Section options = ini.FindSection("opt_" + name);
+        const skin_button_t button{options.ReadInteger("x1", 0), options.ReadInteger("y1", 0),
+                                   options.ReadInteger("x2", 0), options.ReadInteger("y2", 0),
+                                   false};
         theme.skin_buttons.emplace_back(std::move(name), button);
     }
+    return true;
 }
 
 } // namespace tilvora

@@ -9,7 +9,8 @@ namespace tilvora {
 
 // The sections about, grid, letters, words and scores, in the loader's order.
 void ReadThemeDescription(const IniFile& description, theme_t& theme);
-// The keys of sysButtons in file order, each with the rectangle of its "opt_" section.
-void ReadSkinButtons(const IniFile& description, theme_t& theme);
+// The keys of sysButtons in file order, each with the rectangle of its "opt_" section; false,
+// with no button read, when the section lists more than max_skin_buttons.
+bool ReadSkinButtons(const IniFile& description, theme_t& theme);
 
 } // namespace tilvora

@@ -52,7 +52,9 @@ theme_t ReadTheme(const ZipArchive& archive) {
         std::string_view(description.constData(), static_cast<size_t>(description.size())));
     ReadThemeDescription(ini, theme);
     ReadPictures(archive, theme);
-    ReadSkinButtons(ini, theme);
+    if (!ReadSkinButtons(ini, theme))
+        throw ZipError("def.ini lists more than " + std::to_string(max_skin_buttons) +
+                       " buttons in sysButtons");
     for (const theme_sound_t& sound : theme_sounds)
         theme.*sound.bytes = ReadOptionalMember(archive, sound.member, max_sound_bytes);
     return theme;

@@ -108,12 +108,14 @@ inline constexpr std::array<theme_sound_t, 7> theme_sounds{{
 
 inline constexpr std::string_view theme_description_member = "def.ini";
 
-// Limits that keep a hostile package from exhausting memory.
+// Limits that keep a hostile package from exhausting memory and time.
 inline constexpr uint64_t max_description_bytes = uint64_t{1} << 20;
 inline constexpr uint64_t max_picture_bytes = uint64_t{64} << 20;
 inline constexpr uint64_t max_sound_bytes = uint64_t{32} << 20;
 inline constexpr int max_picture_side = 8192;
 inline constexpr int64_t max_theme_pixels = int64_t{32} << 20; // all seven pictures together
+// The game needs eight command buttons; the window visits every button on each pointer move.
+inline constexpr size_t max_skin_buttons = 1024;
 
 // A package that cannot be read; the message names the package and the problem.
 class ThemePackageError : public std::runtime_error {

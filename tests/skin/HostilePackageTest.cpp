@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "digits.bmp is too large (8192 x 8192 pixels)"},
         hostile_case_t{"huge description", PackageBytes({{"def.ini", QByteArray(2 << 20, ' ')}}),
                        "def.ini is too large"},
+        hostile_case_t{
+            "too many buttons",
+            PackageBytes({{"def.ini", "[sysButtons]\n" + QByteArray("a=\n").repeated(1025)}}),
+            "def.ini lists more than 1024 buttons in sysButtons"},
         hostile_case_t{"huge sound", PackageBytes({{"move.wav", QByteArray(33 << 20, '\0')}}),
                        "move.wav is too large"},
         hostile_case_t{"understated size", UnderstatedMember(),

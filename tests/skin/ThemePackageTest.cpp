@@ -109,6 +109,16 @@ TEST(ThemePackage, MissingMembersGiveDefaultsAndEmptyPictures) {
     EXPECT_TRUE(theme.snd_move.isEmpty());
 }
 
+TEST(ThemePackage, ButtonsUpToTheLimitLoadAndShareTheirRectangle) {
+    const QByteArray description = "[opt_a]\nx1=1\ny1=2\nx2=3\ny2=4\n[sysButtons]\n" +
+                                   QByteArray("a=\n").repeated(max_skin_buttons);
+    const theme_t theme =
+        LoadThemePackageFromMemory(PackageBytes({{"def.ini", description}}), "buttons.tvt");
+    ASSERT_EQ(theme.skin_buttons.size(), max_skin_buttons);
+    EXPECT_EQ(theme.skin_buttons.back().first, "a");
+    EXPECT_EQ(theme.skin_buttons.back().second.y2, 4);
+}
+
 TEST(ThemePackage, FindsMembersAtTheRootOnlyWithoutRegardToCase) {
     const QByteArray pick = "RIFF pick";
     const theme_t theme = LoadThemePackageFromMemory(
