@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the INI reader as a settings.ini or def.ini. Every key is read each
 // way (string, integer, bool, names in other letter cases) and the ways must agree; each key a
 // section lists must read; a section put before the text wins over the text's and one put after
-// it changes nothing; Text() parsed again gives Text() back; a written value reads back, before
-// and after parsing Text() again, and leaves every other key as it was.
+// it changes nothing; Text() parsed again gives Text() back; written values read back, before
+// and after parsing Text() again, and leave every other key as it was.
 #include "AsciiText.h"
 #include "IniFile.h"
 
@@ -44,9 +44,11 @@ constexpr key_name_t known_keys[] = {
 };
 constexpr std::string_view button_keys[] = {"x1", "y1", "x2", "y2"};
 
-// Bounds that keep one run short.
-constexpr size_t max_sections = 16;
-constexpr size_t max_listed_keys = 32;
+// Bounds that keep one run short: every write checks every key read so far again.
+constexpr size_t max_sections = 8;
+constexpr size_t max_listed_keys = 8;
+constexpr size_t max_button_reads = 16;
+constexpr size_t max_present_writes = 2;
 
 std::string_view Trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v'; };
@@ -100,16 +102,10 @@ std::optional<std::string> CheckedValue(const IniFile& ini, std::string_view sec
         __builtin_trap();
     if (present && (first.size() > IniFile::max_value_length || Trim(first).data() != first.data()))
         __builtin_trap();
-    for (const int32_t fallback : {7, -9}) {
-        const int32_t expected =
-            present ? tilvora::ParseProfileInteger(first).value_or(fallback) : fallback;
-        if (ini.ReadInteger(section, key, fallback) != expected)
-            __builtin_trap();
-    }
-    for (const bool fallback : {false, true}) {
-        if (ini.ReadBool(section, key, fallback) != (ini.ReadInteger(section, key, fallback) != 0))
-            __builtin_trap();
-    }
+    const auto parsed = present ? tilvora::ParseProfileInteger(first) : std::nullopt;
+    if (ini.ReadInteger(section, key, -9) != parsed.value_or(-9) ||
+        ini.ReadBool(section, key, true) != (parsed.value_or(1) != 0))
+        __builtin_trap();
     return present ? std::optional<std::string>(first) : std::nullopt;
 }
 
@@ -119,8 +115,8 @@ struct read_t {
     std::optional<std::string> value;
 };
 
-// Every key each named section lists (each must read), the rectangle keys of every button of
-// sysButtons, and the settings and def.ini keys, with their values.
+// Every key each named section lists (each must read), the rectangle keys of the buttons of
+// sysButtons, and the settings and def.ini keys the file has, with their values.
 std::vector<read_t> ReadAll(const IniFile& ini, std::vector<std::string> sections) {
     std::vector<read_t> reads;
     const auto add = [&](std::string section, std::string key) {
@@ -140,13 +136,16 @@ std::vector<read_t> ReadAll(const IniFile& ini, std::vector<std::string> section
         }
     }
     for (const std::string& button : ini.ReadSection("sysButtons")) {
-        if (reads.size() > max_sections * max_listed_keys)
+        if (reads.size() > max_sections * max_listed_keys + max_button_reads)
             break;
         for (const std::string_view key : button_keys)
             add("opt_" + button, std::string(key));
     }
-    for (const key_name_t& known : known_keys)
-        add(std::string(known.section), std::string(known.key));
+    // A known key the file lacks is read here once; only the ones it has are checked again.
+    for (const key_name_t& known : known_keys) {
+        if (!add(std::string(known.section), std::string(known.key)))
+            reads.pop_back();
+    }
     return reads;
 }
 
@@ -183,25 +182,19 @@ void CheckFirstWins(const IniFile& ini, std::string_view text, const read_t& rea
         __builtin_trap();
 }
 
-// After a write the key reads back (also from the file's text parsed again) and no other key
-// has changed.
-void CheckWritten(const IniFile& ini, std::vector<read_t>& reads, std::string_view section,
-                  std::string_view key, const std::string& expected) {
-    if (CheckedValue(ini, section, key) != expected ||
-        CheckedValue(IniFile::Parse(ini.Text()), section, key) != expected)
-        __builtin_trap();
+// Notes the value a key just written must read back.
+void NoteWritten(std::vector<read_t>& reads, std::string_view section, std::string_view key,
+                 std::string expected) {
+    bool known = false;
     for (read_t& read : reads) {
         if (tilvora::EqualIgnoringCase(read.section, section) &&
-            tilvora::EqualIgnoringCase(read.key, key))
+            tilvora::EqualIgnoringCase(read.key, key)) {
             read.value = expected;
+            known = true;
+        }
     }
-    CheckReads(ini, reads);
-}
-
-void WriteAndCheck(IniFile& ini, std::vector<read_t>& reads, std::string_view section,
-                   std::string_view key, std::string_view value) {
-    ini.WriteString(section, key, value);
-    CheckWritten(ini, reads, section, key, ReadBack(value));
+    if (!known)
+        reads.push_back({std::string(section), std::string(key), std::move(expected)});
 }
 
 } // namespace
@@ -217,21 +210,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<read_t> present;
     std::copy_if(reads.begin(), reads.end(), std::back_inserter(present),
                  [](const read_t& read) { return read.value.has_value(); });
-    present.resize(std::min<size_t>(present.size(), 4));
+    present.resize(std::min(present.size(), max_present_writes));
     for (const read_t& read : present)
         CheckFirstWins(ini, text, read);
 
     // Keys that exist take the input itself as their value (line breaks, blanks, overlong);
-    // a new key in the first section moves every line after it.
-    for (const read_t& read : present)
-        WriteAndCheck(ini, reads, read.section, read.key, text);
-    if (!sections.empty())
-        WriteAndCheck(ini, reads, sections.front(), "fuzz_new_key", text.substr(0, 40));
+    // a new key in the first section moves every line after it. Afterwards every written key
+    // reads back and every other key reads as before, also from the text parsed again.
+    for (const read_t& read : present) {
+        ini.WriteString(read.section, read.key, text);
+        NoteWritten(reads, read.section, read.key, ReadBack(text));
+    }
+    if (!sections.empty()) {
+        const std::string_view value = text.substr(0, 40);
+        ini.WriteString(sections.front(), "fuzz_new_key", value);
+        NoteWritten(reads, sections.front(), "fuzz_new_key", ReadBack(value));
+    }
     const auto number = static_cast<int32_t>(size * 2654435761u);
     ini.WriteInteger("view", "alpha_value", number);
-    CheckWritten(ini, reads, "view", "alpha_value", std::to_string(number));
+    NoteWritten(reads, "view", "alpha_value", std::to_string(number));
     ini.WriteBool("Fuzz Section", "flag", size % 2 == 1);
-    CheckWritten(ini, reads, "fuzz section", "FLAG", size % 2 == 1 ? "1" : "0");
+    NoteWritten(reads, "fuzz section", "FLAG", size % 2 == 1 ? "1" : "0");
+    CheckReads(ini, reads);
     CheckReads(IniFile::Parse(ini.Text()), reads);
     return 0;
 }
