@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string_view>
 
 namespace tilvora {
@@ -21,9 +22,12 @@ inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-// FNV-1a of the folded bytes: names that EqualIgnoringCase matches hash alike.
+// FNV-1a of the folded bytes, started from a value drawn once per process: names that
+// EqualIgnoringCase matches hash alike, and a file cannot be made in advance whose names all
+// fall into one bucket of a hash table and so turn its lookups linear.
 inline size_t HashIgnoringCase(std::string_view name) {
-    uint64_t hash = 14695981039346656037u;
+    static const uint64_t basis = 14695981039346656037u ^ std::random_device()();
+    uint64_t hash = basis;
     for (char c : name) {
         hash ^= FoldCase(c);
         hash *= 1099511628211u;
