@@ -34,18 +34,26 @@ void WriteDictionary(const fs::path& path) {
                static_cast<std::streamsize>(file.size()));
 }
 
-// Makes the scratch folder, once per process.
-const fs::path& ScratchFolder() {
-    static const fs::path folder = [] {
+// The scratch folder, made once per process and removed when the process ends.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "tilvora-sim-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
-        WriteDictionary(fs::path(pattern) / kDictionaryName);
-        return fs::path(pattern);
-    }();
-    return folder;
-}
+        folder = pattern;
+        WriteDictionary(folder / kDictionaryName);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    fs::path folder;
+};
 
 void EmptyScratchFolder(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -107,7 +115,8 @@ bool WellFormed(std::string_view line, std::string_view reply) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path& folder = ScratchFolder();
+    static const ScratchFolder scratch;
+    const fs::path& folder = scratch.folder;
     tilvora::Simulator simulator(size > 0 ? data[0] : 0);
     std::string_view script(reinterpret_cast<const char*>(data), size);
     for (size_t lines = 0; !script.empty() && lines < kMaxLines; ++lines) {
