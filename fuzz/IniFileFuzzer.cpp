@@ -50,6 +50,8 @@ constexpr size_t max_listed_keys = 8;
 constexpr size_t max_button_reads = 16;
 constexpr size_t max_present_writes = 2;
 
+// The blanks the profile rules trim, written out here again on purpose: the fuzzer's idea of
+// a value must not share the reader's code, or a fault there would go unseen.
 std::string_view Trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v'; };
     while (!text.empty() && blank(text.front()))
