@@ -1,0 +1,45 @@
+#include "Dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tilvora {
+namespace {
+
+const QString caption = QStringLiteral("Tilvora");
+
+std::optional<QString> RunFileDialog(QWidget* parent, const file_dialog_t& dialog,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog box(parent, dialog.title, dialog.folder, dialog.filter);
+    box.setAcceptMode(mode);
+    box.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                    : QFileDialog::ExistingFile);
+    box.setDefaultSuffix(dialog.default_suffix);
+    box.setOption(QFileDialog::DontConfirmOverwrite);
+    box.setOption(QFileDialog::ReadOnly, false);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return box.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, caption, text);
+}
+
+bool QtDialogs::Confirm(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::AskSaveFile(QWidget* parent, const file_dialog_t& dialog) {
+    return RunFileDialog(parent, dialog, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtDialogs::AskOpenFile(QWidget* parent, const file_dialog_t& dialog) {
+    return RunFileDialog(parent, dialog, QFileDialog::AcceptOpen);
+}
+
+} // namespace tilvora
