@@ -54,6 +54,8 @@ struct index_t {
 struct dead_word_t {
     std::string word;
     int32_t frame = 0;
+
+    bool operator==(const dead_word_t&) const = default;
 };
 
 // Two's complement arithmetic on 32-bit values, never undefined behaviour.

@@ -40,11 +40,32 @@ int32_t PaintBoardStep(QuandelLogic& logic) {
     return sounds;
 }
 
+namespace {
+
+auto DisplayOrder(bool longest_first) {
+    return [longest_first](const std::string& a, const std::string& b) {
+        return longest_first ? a.size() > b.size() : a.size() < b.size();
+    };
+}
+
+} // namespace
+
 void SortTargetWords(QuandelLogic& logic, bool longest_first) {
     std::stable_sort(logic.target_words.begin(), logic.target_words.end(),
-                     [longest_first](const std::string& a, const std::string& b) {
-                         return longest_first ? a.size() > b.size() : a.size() < b.size();
-                     });
+                     DisplayOrder(longest_first));
+}
+
+bool BoardStepIsIdle(const QuandelLogic& logic) {
+    return std::all_of(logic.board.begin(), logic.board.end(), [](const cell_t& cell) {
+        return cell.letter <= 32 ||
+               (cell.state != csExploding && cell.frame >= 0 && cell.frame <= 6);
+    });
+}
+
+bool TargetWordsInDisplayOrder(const QuandelLogic& logic, bool longest_first) {
+    // A stable sort leaves a sorted list exactly as it is.
+    return std::is_sorted(logic.target_words.begin(), logic.target_words.end(),
+                          DisplayOrder(longest_first));
 }
 
 int32_t PaintStep(QuandelLogic& logic, bool longest_first) {

@@ -24,6 +24,13 @@ void SortTargetWords(QuandelLogic& logic, bool longest_first);
 // Returns the explosion sounds requested.
 int32_t PaintStep(QuandelLogic& logic, bool longest_first);
 
+// True when PaintBoardStep would change nothing: no letter explodes and every resting
+// letter's frame is already in range.
+bool BoardStepIsIdle(const QuandelLogic& logic);
+
+// True when SortTargetWords would leave the target words as they are.
+bool TargetWordsInDisplayOrder(const QuandelLogic& logic, bool longest_first);
+
 // The selected letter's frame cycles 0..7; every other resting letter rests on frame 1.
 void AnimateSelectedLetter(QuandelLogic& logic);
 

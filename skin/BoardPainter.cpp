@@ -1,5 +1,6 @@
 #include "BoardPainter.h"
 
+#include "PictureCopy.h"
 #include "PlayControl.h"
 #include "ThemeColor.h"
 #include "ThemeContract.h"
@@ -10,32 +11,6 @@
 namespace tilvora {
 
 namespace {
-
-// Far beyond any window or picture, and far from the ends of Qt's int coordinates.
-constexpr int64_t coordinate_limit = int64_t{1} << 24;
-
-bool InRange(int64_t value) {
-    return value > -coordinate_limit && value < coordinate_limit;
-}
-
-// The rectangle with these edges, left and top included, right and bottom excluded. Geometry
-// that no window reaches gives an empty rectangle, so an absurd theme draws nothing there.
-QRect EdgeRect(int64_t left, int64_t top, int64_t right, int64_t bottom) {
-    if (left >= right || top >= bottom || !InRange(left) || !InRange(top) || !InRange(right) ||
-        !InRange(bottom))
-        return {};
-    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                 QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
-}
-
-// Copies source of picture into target, scaled when the sizes differ. A source outside the
-// picture draws nothing; one partly outside is clipped by Qt to the picture, together with
-// the matching part of target, so nothing is ever read outside the picture.
-void CopyRect(QPainter& painter, const QRect& target, const QImage& picture, const QRect& source) {
-    if (target.isEmpty() || !source.intersects(picture.rect()))
-        return;
-    painter.drawImage(target, picture, source);
-}
 
 // The glyph row of a character: "a" is row 0; codes below "a" have none.
 int64_t GlyphRow(int code) {
@@ -212,6 +187,12 @@ int32_t PaintBoardAndPanels(QPainter& painter, const theme_t& theme, QuandelLogi
                ZeroPadded(WrapSub(logic.level_goal, logic.level_progress), bank_digits));
     painter.restore();
     return sounds;
+}
+
+painted_state_t PaintedState(const QuandelLogic& logic, const greeting_view_t& greeting) {
+    return {logic.board,           logic.target_words,  logic.dead_words,
+            logic.Announcements(), logic.score,         logic.level_goal,
+            logic.level_progress,  greeting.steps != 0, std::string(greeting.board)};
 }
 
 void DrawDigits(QPainter& painter, const theme_t& theme, int32_t x, int32_t y,

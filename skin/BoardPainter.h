@@ -9,7 +9,9 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tilvora {
 
@@ -18,6 +20,23 @@ struct greeting_view_t {
     int32_t steps = 0;      // not 0 while the greeting is shown in place of the board
     std::string_view board; // 100 characters, column c and row r at c * 10 + r
 };
+
+// Everything the board and panels are drawn from: equal states give the same picture.
+struct painted_state_t {
+    board_t board;
+    std::vector<std::string> target_words;
+    std::vector<dead_word_t> dead_words;
+    std::string announcements;
+    int32_t score = 0;
+    int32_t level_goal = 0;
+    int32_t level_progress = 0;
+    bool greeting_shown = false;
+    std::string greeting_board;
+
+    bool operator==(const painted_state_t&) const = default;
+};
+
+painted_state_t PaintedState(const QuandelLogic& logic, const greeting_view_t& greeting);
 
 // Everything a paint draws after the skin. Like the game's paint it also plays its part of the
 // game: each exploding cell advances one frame and is emptied when its explosion has ended,

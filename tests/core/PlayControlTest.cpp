@@ -87,6 +87,31 @@ TEST_F(PlayControlTest, TargetWordsSortStablyByLength) {
     EXPECT_EQ(logic.target_words, (std::vector<std::string>{"giraffe", "horse", "dog", "cat"}));
 }
 
+// The window skips paints that would change nothing; the idle tests must agree with the
+// paint step itself on every kind of cell.
+TEST_F(PlayControlTest, IdleTestsAgreeWithThePaintStep) {
+    const cell_t cells[] = {
+        {'a', 0, 1, 0, csIdle, 1},       {'a', 0, 1, 0, csIdle, 6},
+        {'a', 0, 1, 0, csIdle, 7},       {'a', 0, 1, 0, csPath, -1},
+        {'a', 0, 1, 0, csExploding, -3}, {'a', 0, 1, 0, csExploding, 14},
+        {' ', 0, 1, 0, csExploding, 3},  {0, 0, 1, 0, csIdle, 20},
+        {0xE9, 0, 1, 0, csIdle, 0},
+    };
+    for (const cell_t& cell : cells) {
+        logic.Cell(4, 5) = cell;
+        const board_t before = logic.board;
+        const bool idle = BoardStepIsIdle(logic);
+        PaintBoardStep(logic);
+        EXPECT_EQ(idle, logic.board == before) << int{cell.letter} << " frame " << cell.frame;
+    }
+    for (const bool longest_first : {false, true}) {
+        logic.target_words = {"horse", "dog", "giraffe"};
+        EXPECT_FALSE(TargetWordsInDisplayOrder(logic, longest_first));
+        SortTargetWords(logic, longest_first);
+        EXPECT_TRUE(TargetWordsInDisplayOrder(logic, longest_first));
+    }
+}
+
 TEST(CellAtPoint, MapsPixelsToCellsWithinTheGrid) {
     const struct {
         int32_t x, y;

@@ -1,0 +1,249 @@
+#include "Main_form.h"
+
+#include "Greeting.h"
+#include "Name_form.h"
+#include "OptionsSeam.h"
+#include "Scores_form.h"
+#include "ThemeContract.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <exception>
+#include <filesystem>
+
+namespace tilvora {
+namespace {
+
+const QString save_filter = QStringLiteral("Tilvora save file (*.tvsav)");
+const QString save_suffix = QStringLiteral("tvsav");
+
+} // namespace
+
+Tf_main::Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs)
+    : TSkineForm(dialogs), logic(logic), app(app), greeting_board(kCellCount, ' ') {
+    setWindowTitle(QStringLiteral("Tilvora"));
+    tmr.setInterval(tick_interval_ms);
+    tmr.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tmr, &QTimer::timeout, this, [this] { Guarded([this] { tmrTimer(); }); });
+}
+
+void Tf_main::SetCompanions(Tf_scores* scores, Tf_name* name, OptionsWindow* options) {
+    f_scores = scores;
+    f_name = name;
+    f_options = options;
+}
+
+template <typename Handler> void Tf_main::Guarded(Handler handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        dialogs.ShowMessage(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void Tf_main::StartNewGame() {
+    logic.NewGame(app.DictionaryPath());
+}
+
+void Tf_main::tmrTimer() {
+    TrackPointerOutside();
+    const PlayControl::frame_result_t frame = control.StepFrame(logic);
+    if (frame.level_up)
+        PlaySoundEffect(seLevelUp);
+    if (!isActiveWindow())
+        FormDeactivate();
+    if (frame.tick_result == 0)
+        StopMoveSound();
+    else if (frame.tick_result == 2)
+        EndOfGame();
+    if (frame.animation_step && greeting_steps != 0)
+        GreetingStep(greeting_board, greeting_steps, greeting_text);
+    if (!skip_idle_paints || FaceNeedsPaint())
+        RepaintFace();
+}
+
+bool Tf_main::FaceNeedsPaint() const {
+    const bool board_step_idle = greeting_steps != 0 || BoardStepIsIdle(logic);
+    return SkinNeedsPaint() || !board_step_idle ||
+           !TargetWordsInDisplayOrder(logic, Theme().words_order) ||
+           PaintedState(logic, {greeting_steps, greeting_board}) != painted_state;
+}
+
+void Tf_main::FormPaint(QPainter& painter) {
+    PaintSkin(painter);
+    const greeting_view_t greeting{greeting_steps, greeting_board};
+    const int32_t sounds = PaintBoardAndPanels(painter, Theme(), logic, greeting);
+    for (int32_t i = 0; i < sounds; ++i)
+        PlaySoundEffect(seExplosion);
+    painted_state = PaintedState(logic, greeting);
+    ++paint_count;
+}
+
+void Tf_main::EndOfGame() {
+    tmr.stop();
+    logic.LoadScores(app.ScoresPath());
+    if (logic.IsHighScore() && f_name != nullptr) {
+        pending_button.clear();
+        last_mouse_msg = 0;
+        mouse_pressed = false;
+        f_name->exec();
+    }
+    if (dialogs.Confirm(this, QStringLiteral("Start new game?"))) {
+        StartNewGame();
+        tmr.start();
+    }
+}
+
+void Tf_main::FormMouseDown(QMouseEvent* event) {
+    Guarded([this, event] {
+        HandleButtonCommand();
+        greeting_steps = 0;
+        const QPoint point = event->position().toPoint();
+        BoardMouseDown(point.x(), point.y());
+    });
+}
+
+void Tf_main::FormMouseUp(QMouseEvent*) {
+    Guarded([this] { HandleButtonCommand(); });
+}
+
+void Tf_main::BoardMouseDown(int32_t x, int32_t y) {
+    const theme_t& theme = Theme();
+    const auto cell =
+        CellAtPoint(x, y, theme.grid_left, theme.grid_top, theme.cell_width, theme.cell_height);
+    if (!cell)
+        return;
+    const PlayControl::press_result_t press = control.BoardPress(logic, *cell);
+    if (press.picked)
+        PlaySoundEffect(sePick);
+    if (press.move_result == -1)
+        PlaySoundEffect(seNoPath);
+    else if (press.move_result == 2)
+        PlaySoundEffect(seMove);
+}
+
+void Tf_main::HandleButtonCommand() {
+    if (pending_button.empty() || last_mouse_msg != mouse_msg_released)
+        return;
+    // The command may run a modal window whose events change the pending button.
+    const std::string button = pending_button;
+    RunCommand(button);
+    pending_button.clear();
+}
+
+void Tf_main::RunCommand(const std::string& button) {
+    if (button == button_new) {
+        NewGameCommand();
+    } else if (button == button_scores) {
+        if (f_scores != nullptr)
+            f_scores->exec();
+    } else if (button == button_exit) {
+        close();
+    } else if (button == button_undo) {
+        logic.Undo();
+    } else if (button == button_options) {
+        if (f_options != nullptr)
+            f_options->ShowModal();
+    } else if (button == button_minimize) {
+        showMinimized();
+    } else if (button == button_save) {
+        SaveCommand();
+    } else if (button == button_load) {
+        LoadCommand();
+    }
+}
+
+void Tf_main::NewGameCommand() {
+    if (dialogs.Confirm(this, QStringLiteral("Start a new game?"))) {
+        StartNewGame();
+        tmr.start();
+    }
+}
+
+void Tf_main::SaveCommand() {
+    const auto file = dialogs.AskSaveFile(this, {QStringLiteral("Save your game"),
+                                                 QString::fromStdString(app.DataPath(saves_folder)),
+                                                 save_filter, save_suffix});
+    if (file)
+        logic.SaveGame(file->toStdString());
+}
+
+void Tf_main::LoadCommand() {
+    const auto file = dialogs.AskOpenFile(this, {QStringLiteral("Load your game"),
+                                                 QString::fromStdString(app.DataPath(saves_folder)),
+                                                 save_filter, save_suffix});
+    if (!file)
+        return;
+    const std::string path = file->toStdString();
+    const std::string result = logic.LoadGame(path);
+    if (result == "ok" || result == "error" || f_options == nullptr)
+        return;
+    // The game was played with another dictionary: switch to it when it is installed.
+    const auto dictionary = f_options->InstalledDictionaryFile(result);
+    if (!dictionary)
+        return;
+    const std::string name = std::filesystem::path(*dictionary).filename().string();
+    logic.NewGame(JoinPath(app.DataPath(dictionaries_folder), name));
+    logic.LoadGame(path);
+    app.dictionary_file = name;
+    f_options->bt_okClick();
+}
+
+void Tf_main::FormDeactivate() {
+    pending_button.clear();
+    last_mouse_msg = mouse_msg_deactivated;
+    mouse_pressed = false;
+    SkinMouseMove(0, 0);
+}
+
+void Tf_main::AppMinimize() {
+    tmr.stop();
+}
+
+void Tf_main::AppRestore() {
+    tmr.start();
+}
+
+void Tf_main::ThemeApplied() {
+    const theme_t& theme = Theme();
+    if (f_scores != nullptr)
+        f_scores->SetColors(theme.scores_font_color, theme.scores_back_color);
+    if (f_name != nullptr)
+        f_name->SetColors(theme.scores_font_color, theme.scores_back_color);
+}
+
+void Tf_main::keyPressEvent(QKeyEvent* event) {
+    const QString key = event->text();
+    Guarded([this, &key] {
+        if (key.compare(QStringLiteral("o"), Qt::CaseInsensitive) == 0) {
+            if (f_options != nullptr)
+                f_options->ShowModal();
+        } else if (key.compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0) {
+            showMinimized();
+        }
+    });
+}
+
+void Tf_main::changeEvent(QEvent* event) {
+    TSkineForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        Guarded([this] { FormDeactivate(); });
+    } else if (event->type() == QEvent::WindowStateChange) {
+        const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (isMinimized() && !(old_state & Qt::WindowMinimized))
+            AppMinimize();
+        else if (!isMinimized() && (old_state & Qt::WindowMinimized))
+            AppRestore();
+    }
+}
+
+void Tf_main::closeEvent(QCloseEvent* event) {
+    if (dialogs.Confirm(this, QStringLiteral("Are you shure you want to exit?")))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace tilvora

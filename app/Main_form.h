@@ -1,0 +1,84 @@
+// The main window: the controller of play. Its 40 ms timer advances the game and its
+// animations, a released skinned button becomes a command, a press on the board becomes a
+// cell selection and a move, and at the end of a game the Top-10 table takes the result.
+#pragma once
+
+#include "AppFolder.h"
+#include "BoardPainter.h"
+#include "PlayControl.h"
+#include "QuandelLogic.h"
+#include "Uskineform.h"
+
+#include <QTimer>
+
+#include <string>
+
+namespace tilvora {
+
+class OptionsWindow;
+class Tf_name;
+class Tf_scores;
+
+inline constexpr int tick_interval_ms = 40;
+
+class Tf_main : public TSkineForm {
+  public:
+    Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs);
+
+    // The windows created after this one.
+    void SetCompanions(Tf_scores* scores, Tf_name* name, OptionsWindow* options);
+
+    // A new game with the current dictionary.
+    void StartNewGame();
+    // One 40 ms tick of the game loop.
+    void tmrTimer();
+    QTimer tmr;
+
+    // Runs the command of the button released over itself, once.
+    void HandleButtonCommand();
+    void BoardMouseDown(int32_t x, int32_t y);
+    void FormDeactivate();
+    void AppMinimize();
+    void AppRestore();
+
+    const std::string& GreetingBoard() const { return greeting_board; }
+    int32_t greeting_steps = 1;
+    PlayControl control;
+
+    // Off: every tick paints, as the game was first made; on: a tick paints only when the
+    // picture or the game state would change.
+    bool skip_idle_paints = true;
+    // Full paints so far (for measurements).
+    int64_t paint_count = 0;
+
+  protected:
+    void FormPaint(QPainter& painter) override;
+    void FormMouseDown(QMouseEvent* event) override;
+    void FormMouseUp(QMouseEvent* event) override;
+    void ThemeApplied() override;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void RunCommand(const std::string& button);
+    void NewGameCommand();
+    void SaveCommand();
+    void LoadCommand();
+    void EndOfGame();
+    bool FaceNeedsPaint() const;
+    // Runs an entry from the event loop; an error that escapes it is shown, never thrown
+    // through Qt.
+    template <typename Handler> void Guarded(Handler handler);
+
+    QuandelLogic& logic;
+    app_state_t& app;
+    Tf_scores* f_scores = nullptr;
+    Tf_name* f_name = nullptr;
+    OptionsWindow* f_options = nullptr;
+    std::string greeting_board;
+    painted_state_t painted_state;
+};
+
+} // namespace tilvora

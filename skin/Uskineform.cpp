@@ -1,0 +1,322 @@
+#include "Uskineform.h"
+
+#include "PictureCopy.h"
+#include "WindowRegion.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cstring>
+
+namespace tilvora {
+namespace {
+
+// A look is compared pixel by pixel after a full paint only while that stays cheap; larger
+// buttons are simply copied again on the next pointer event.
+constexpr int64_t max_compared_pixels = int64_t{1} << 20;
+
+// Whether two RGB32 pictures hold the same pixels in rect, which lies inside both.
+bool SamePixels(const QImage& a, const QImage& b, const QRect& rect) {
+    const auto row_bytes = static_cast<size_t>(rect.width()) * 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const uchar* row_a = a.constScanLine(y) + static_cast<ptrdiff_t>(rect.left()) * 4;
+        const uchar* row_b = b.constScanLine(y) + static_cast<ptrdiff_t>(rect.left()) * 4;
+        if (std::memcmp(row_a, row_b, row_bytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TSkineForm::TSkineForm(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dialogs(dialogs) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+}
+
+bool TSkineForm::LoadTheme(const std::string& path) {
+    theme_t loaded;
+    try {
+        loaded = LoadThemePackage(path);
+    } catch (const std::exception& error) {
+        // The reader's message names the package and the problem.
+        dialogs.ShowMessage(
+            this,
+            QStringLiteral("The theme cannot be loaded.\n%1").arg(QString::fromUtf8(error.what())));
+        return false;
+    }
+    UnloadTheme();
+    ApplyTheme(std::move(loaded));
+    return true;
+}
+
+void TSkineForm::UnloadTheme() {
+    theme.skin_buttons.clear();
+    theme.theme_name.clear();
+    theme.theme_info.clear();
+    pending_button.clear();
+    last_mouse_msg = 0;
+    mouse_pressed = false;
+}
+
+void TSkineForm::ApplyTheme(theme_t loaded) {
+    theme = std::move(loaded);
+    ThemeApplied();
+    setFixedSize(theme.bmp_normal.size().expandedTo(QSize(1, 1)));
+    window_region = RegionFromMask(theme.bmp_mask, qRgb(255, 255, 255));
+    if (window_region)
+        setMask(*window_region);
+    else
+        clearMask();
+    if (effects != nullptr)
+        effects->LoadThemeSounds(theme);
+    face = QImage(size(), QImage::Format_RGB32);
+    face.fill(Qt::black);
+    shown_looks.assign(theme.skin_buttons.size(), look_t::unknown);
+    painted_looks = shown_looks;
+    RepaintFace();
+}
+
+bool TSkineForm::PointInRect(int32_t x, int32_t y, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return x1 <= x && x <= x2 && y1 <= y && y <= y2;
+}
+
+bool TSkineForm::InBoard(int32_t x, int32_t y) const {
+    return PointInRect(x, y, theme.grid_left, theme.grid_top, theme.grid_right, theme.grid_bottom);
+}
+
+bool TSkineForm::InClient(int32_t x, int32_t y) const {
+    return PointInRect(x, y, 0, 0, width(), height());
+}
+
+bool TSkineForm::PointInButton(int32_t x, int32_t y, const skin_button_t& button) const {
+    return PointInRect(x, y, button.x1, button.y1, button.x2, button.y2);
+}
+
+void TSkineForm::PlaySoundEffect(SoundEffect effect) {
+    if (effects != nullptr)
+        effects->PlaySoundEffect(effect);
+}
+
+void TSkineForm::StopMoveSound() {
+    if (effects != nullptr)
+        effects->StopMoveSound();
+}
+
+void TSkineForm::SkinMouseDown(int32_t x, int32_t y) {
+    drag_blocked = false;
+    if (InBoard(x, y))
+        mouse_pressed = true;
+    auto& buttons = theme.skin_buttons;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!PointInButton(x, y, buttons[i].second))
+            continue;
+        buttons[i].second.is_pressed = true;
+        ShowButtonLook(i, look_t::pressed);
+        pending_button = buttons[i].first;
+        last_mouse_msg = mouse_msg_pressed;
+        PlaySoundEffect(seButtonDown);
+        mouse_pressed = true;
+        return;
+    }
+}
+
+void TSkineForm::SkinMouseUp(int32_t x, int32_t y) {
+    auto& buttons = theme.skin_buttons;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        skin_button_t& button = buttons[i].second;
+        if (PointInButton(x, y, button) && button.is_pressed) {
+            ShowButtonLook(i, look_t::normal);
+            pending_button = buttons[i].first;
+            last_mouse_msg = mouse_msg_released;
+        }
+        button.is_pressed = false;
+    }
+    mouse_pressed = false;
+}
+
+void TSkineForm::SkinMouseMove(int32_t x, int32_t y) {
+    mouse_x = x;
+    mouse_y = y;
+    auto& buttons = theme.skin_buttons;
+    if (!InClient(x, y)) {
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            ShowButtonLook(i, look_t::normal);
+            buttons[i].second.is_pressed = false;
+        }
+        mouse_pressed = false;
+        return;
+    }
+    if (mouse_pressed)
+        return;
+    bool on_button = false;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!PointInButton(x, y, buttons[i].second)) {
+            ShowButtonLook(i, look_t::normal);
+            continue;
+        }
+        on_button = true;
+        ShowButtonLook(i, look_t::over);
+        // Not on the first pass after a press or release, and not again on the same button.
+        const bool after_click = last_mouse_msg == mouse_msg_pressed ||
+                                 last_mouse_msg == mouse_msg_released || last_mouse_msg == 516 ||
+                                 last_mouse_msg == 517;
+        if (!after_click && pending_button != buttons[i].first)
+            PlaySoundEffect(seButtonOver);
+        pending_button = buttons[i].first;
+        last_mouse_msg = mouse_msg_hovered;
+    }
+    if (!on_button)
+        pending_button.clear();
+    if (!drag_blocked && isActiveWindow() && !InBoard(x, y))
+        drag.Follow(*this, QCursor::pos());
+}
+
+void TSkineForm::TrackPointerOutside() {
+    const QPoint point = mapFromGlobal(QCursor::pos());
+    if (InClient(point.x(), point.y()))
+        return;
+    SkinMouseMove(point.x(), point.y());
+    drag_blocked = true;
+}
+
+TSkineForm::look_t TSkineForm::PaintedLook(size_t index) const {
+    const skin_button_t& button = theme.skin_buttons[index].second;
+    if (button.is_pressed)
+        return look_t::pressed;
+    if (PointInButton(mouse_x, mouse_y, button))
+        return look_t::over;
+    return look_t::normal;
+}
+
+const QImage& TSkineForm::LookPicture(look_t look) const {
+    switch (look) {
+    case look_t::pressed:
+        return theme.bmp_pressed;
+    case look_t::over:
+        return theme.bmp_over;
+    default:
+        return theme.bmp_normal;
+    }
+}
+
+QRect TSkineForm::ButtonRect(const skin_button_t& button) const {
+    return EdgeRect(button.x1, button.y1, button.x2, button.y2);
+}
+
+void TSkineForm::PaintSkin(QPainter& painter) const {
+    painter.drawImage(0, 0, theme.bmp_normal);
+    for (size_t i = 0; i < theme.skin_buttons.size(); ++i) {
+        const look_t look = PaintedLook(i);
+        if (look != look_t::normal) {
+            const QRect rect = ButtonRect(theme.skin_buttons[i].second);
+            CopyRect(painter, rect, LookPicture(look), rect);
+        }
+    }
+}
+
+void TSkineForm::ShowButtonLook(size_t index, look_t look) {
+    // Copying the look the window already shows there would change nothing.
+    if (shown_looks[index] == look)
+        return;
+    const QRect rect = ButtonRect(theme.skin_buttons[index].second);
+    {
+        QPainter painter(&face);
+        CopyRect(painter, rect, LookPicture(look), rect);
+    }
+    shown_looks[index] = look;
+    // An overlapping button no longer shows what was recorded for it.
+    for (size_t i = 0; i < shown_looks.size(); ++i) {
+        if (i != index && rect.intersects(ButtonRect(theme.skin_buttons[i].second)))
+            shown_looks[i] = look_t::unknown;
+    }
+    looks_copied = true;
+    repaint(rect);
+}
+
+void TSkineForm::RecordPaintedLooks() {
+    int64_t compared = 0;
+    for (size_t i = 0; i < theme.skin_buttons.size(); ++i) {
+        const look_t look = PaintedLook(i);
+        painted_looks[i] = look;
+        shown_looks[i] = look_t::unknown;
+        const QRect rect = ButtonRect(theme.skin_buttons[i].second);
+        const QImage& picture = LookPicture(look);
+        compared += int64_t{rect.width()} * rect.height();
+        // The rest of the paint may have drawn over the button; only a match counts.
+        if (rect.isEmpty() || compared > max_compared_pixels || !picture.rect().contains(rect) ||
+            !face.rect().contains(rect))
+            continue;
+        if (SamePixels(face, picture, rect))
+            shown_looks[i] = look;
+    }
+}
+
+bool TSkineForm::SkinNeedsPaint() const {
+    if (looks_copied)
+        return true;
+    for (size_t i = 0; i < painted_looks.size(); ++i) {
+        if (painted_looks[i] != PaintedLook(i))
+            return true;
+    }
+    return false;
+}
+
+void TSkineForm::RepaintFace() {
+    if (face.isNull())
+        return;
+    {
+        QPainter painter(&face);
+        FormPaint(painter);
+    }
+    RecordPaintedLooks();
+    looks_copied = false;
+    update();
+}
+
+void TSkineForm::FormPaint(QPainter& painter) {
+    PaintSkin(painter);
+}
+
+void TSkineForm::FormMouseDown(QMouseEvent*) {}
+
+void TSkineForm::FormMouseUp(QMouseEvent*) {}
+
+void TSkineForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), face, event->rect());
+}
+
+void TSkineForm::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QPoint point = event->position().toPoint();
+        drag.Press(*this, event->globalPosition().toPoint());
+        SkinMouseDown(point.x(), point.y());
+    }
+    FormMouseDown(event);
+}
+
+// A double-click counts as a second press.
+void TSkineForm::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void TSkineForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QPoint point = event->position().toPoint();
+        drag.Release();
+        SkinMouseUp(point.x(), point.y());
+    }
+    FormMouseUp(event);
+}
+
+void TSkineForm::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    SkinMouseMove(point.x(), point.y());
+}
+
+} // namespace tilvora

@@ -1,0 +1,119 @@
+// The skinned window: a frameless window whose shape, background and buttons come from the
+// current theme. It sees every mouse event before the window's own handlers, so it changes a
+// button's look at once, plays the button sounds, records which button was released and lets
+// the player drag the window by its background.
+#pragma once
+
+#include "Dialogs.h"
+#include "SoundEffect.h"
+#include "ThemePackage.h"
+#include "WindowDrag.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tilvora {
+
+// Codes of the last button event, as the main window reads them.
+inline constexpr int32_t mouse_msg_hovered = 512;
+inline constexpr int32_t mouse_msg_pressed = 513;
+inline constexpr int32_t mouse_msg_released = 514;
+inline constexpr int32_t mouse_msg_deactivated = -1;
+
+class TSkineForm : public QWidget {
+  public:
+    explicit TSkineForm(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Reads the package at path and makes it the current theme: geometry, pictures, buttons,
+    // sounds, the window's size and shape. A package that cannot be read leaves the current
+    // theme as it is; the player is told why, and false is returned.
+    bool LoadTheme(const std::string& path);
+    // Drops the buttons, the names and the pending button state; the pictures go with the
+    // next theme.
+    void UnloadTheme();
+
+    // The skin's handling of the left button and of pointer moves, in window pixels.
+    void SkinMouseDown(int32_t x, int32_t y);
+    void SkinMouseUp(int32_t x, int32_t y);
+    void SkinMouseMove(int32_t x, int32_t y);
+    // Called at every timer tick: a pointer found outside the window restores the normal
+    // looks and keeps the next move over the background from starting a drag.
+    void TrackPointerOutside();
+    // The background with each button in its current look.
+    void PaintSkin(QPainter& painter) const;
+
+    // All four edges belong to the rectangle.
+    static bool PointInRect(int32_t x, int32_t y, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    bool InBoard(int32_t x, int32_t y) const;
+    bool InClient(int32_t x, int32_t y) const;
+
+    void SetEffectPlayer(EffectPlayer* player) { effects = player; }
+    void PlaySoundEffect(SoundEffect effect);
+    // Silences the looping move sound.
+    void StopMoveSound();
+
+    const theme_t& Theme() const { return theme; }
+    // What the window shows: the last full paint with the button looks copied since.
+    const QImage& Face() const { return face; }
+    const std::optional<QRegion>& WindowRegion() const { return window_region; }
+
+    std::string pending_button;
+    int32_t last_mouse_msg = 0;
+    bool mouse_pressed = false;
+    int32_t mouse_x = 0;
+    int32_t mouse_y = 0;
+    bool drag_blocked = false;
+
+  protected:
+    // The whole face of the window; the skin alone unless the window draws more over it.
+    virtual void FormPaint(QPainter& painter);
+    // The window's own mouse handlers, run after the skin's.
+    virtual void FormMouseDown(QMouseEvent* event);
+    virtual void FormMouseUp(QMouseEvent* event);
+    // A theme was applied; its Top-10 colours go to the windows that show them.
+    virtual void ThemeApplied() {}
+
+    // Paints the whole face now and shows it.
+    void RepaintFace();
+    // True when a full paint would change what the skin shows: a button look was copied
+    // since the last paint, or a button's look changed.
+    bool SkinNeedsPaint() const;
+
+    Dialogs& dialogs;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    enum class look_t { normal, over, pressed, unknown };
+
+    void ApplyTheme(theme_t loaded);
+    look_t PaintedLook(size_t index) const;
+    const QImage& LookPicture(look_t look) const;
+    QRect ButtonRect(const skin_button_t& button) const;
+    // Copies the button's rectangle from the look's picture onto the window at once.
+    void ShowButtonLook(size_t index, look_t look);
+    // After a full paint: which looks the face shows at each button, where that is certain.
+    void RecordPaintedLooks();
+    bool PointInButton(int32_t x, int32_t y, const skin_button_t& button) const;
+
+    theme_t theme;
+    std::optional<QRegion> window_region;
+    QImage face;
+    std::vector<look_t> shown_looks;   // what the face shows at each button
+    std::vector<look_t> painted_looks; // what the last full paint drew there
+    bool looks_copied = false;         // a look was copied since the last full paint
+    EffectPlayer* effects = nullptr;
+    WindowDrag drag;
+};
+
+} // namespace tilvora
