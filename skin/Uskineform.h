@@ -53,6 +53,9 @@ class TSkineForm : public QWidget {
     bool InBoard(int32_t x, int32_t y) const;
     bool InClient(int32_t x, int32_t y) const;
 
+    // Paints the whole face now and shows it.
+    void RepaintFace();
+
     void SetEffectPlayer(EffectPlayer* player) { effects = player; }
     void PlaySoundEffect(SoundEffect effect);
     // Silences the looping move sound.
@@ -79,8 +82,6 @@ class TSkineForm : public QWidget {
     // A theme was applied; its Top-10 colours go to the windows that show them.
     virtual void ThemeApplied() {}
 
-    // Paints the whole face now and shows it.
-    void RepaintFace();
     // True when a full paint would change what the skin shows: a button look was copied
     // since the last paint, or a button's look changed.
     bool SkinNeedsPaint() const;

@@ -1,0 +1,66 @@
+// The main window's own costs with the default theme on the offscreen platform: one full
+// paint of a busy game into the window's face, and one timer tick of a game that waits for a
+// move (the tick that runs 25 times a second while nothing happens).
+#include "BusyGame.h"
+#include "Main_form.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+
+using namespace tilvora;
+
+class NoDialogs : public Dialogs {
+  public:
+    void ShowMessage(QWidget*, const QString&) override {}
+    bool Confirm(QWidget*, const QString&) override { return false; }
+    std::optional<QString> AskSaveFile(QWidget*, const file_dialog_t&) override { return {}; }
+    std::optional<QString> AskOpenFile(QWidget*, const file_dialog_t&) override { return {}; }
+};
+
+struct window_fixture_t {
+    QuandelLogic logic = BusyGame();
+    app_state_t app;
+    NoDialogs dialogs;
+    Tf_main window{logic, app, dialogs};
+
+    window_fixture_t() {
+        window.LoadTheme(TILVORA_DEFAULT_THEME);
+        window.greeting_steps = 0;
+    }
+};
+
+void BM_FormPaintBusyGame(benchmark::State& state) {
+    window_fixture_t fixture;
+    const board_t busy_board = fixture.logic.board;
+    for (auto _ : state) {
+        fixture.logic.board = busy_board; // the explosions stay where they were
+        fixture.window.RepaintFace();
+    }
+}
+BENCHMARK(BM_FormPaintBusyGame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_IdleTick(benchmark::State& state) {
+    window_fixture_t fixture;
+    fixture.logic.board = {};
+    fixture.logic.board[0].letter = 'a';
+    fixture.window.tmrTimer(); // settles the letters' frames and paints once
+    const int64_t paints = fixture.window.paint_count;
+    for (auto _ : state)
+        fixture.window.tmrTimer();
+    state.counters["paints"] = static_cast<double>(fixture.window.paint_count - paints);
+}
+BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,434 @@
+// The main window driven in-process with the default theme on a scratch copy of the game's
+// data: the game loop against the window-free play control, board presses, the button
+// commands, the greeting, the end of a game, saving and loading, minimising.
+#include "Greeting.h"
+#include "Main_form.h"
+#include "Name_form.h"
+#include "Scores_form.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tilvora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch application folder holding the built game's data.
+struct game_folder_t {
+    TempFolder folder;
+    app_state_t app;
+
+    game_folder_t() {
+        fs::copy(TILVORA_GAME_DATA, folder.path / "data", fs::copy_options::recursive);
+        app.app_dir = folder.path.string() + "/";
+        app.dictionary_file = "Cars.tvd";
+        app.theme_file = "Tilvora.tvt";
+    }
+};
+
+// Keeps the effects the window asks for.
+class RecordedEffects : public EffectPlayer {
+  public:
+    void LoadThemeSounds(const theme_t&) override {}
+    void PlaySoundEffect(SoundEffect effect) override { played.push_back(effect); }
+    void StopMoveSound() override { played.push_back(stopped_move); }
+
+    static constexpr auto stopped_move = static_cast<SoundEffect>(-1);
+    std::vector<SoundEffect> played;
+};
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest() {
+        window.SetEffectPlayer(&effects);
+        window.SetCompanions(&scores, &name, nullptr);
+        window.LoadTheme(game.app.ThemePath());
+        window.StartNewGame();
+    }
+
+    // The centre of a board cell in window pixels.
+    QPoint CellPoint(int32_t column, int32_t row) const {
+        const theme_t& theme = window.Theme();
+        return {theme.grid_left + column * theme.cell_width + theme.cell_width / 2,
+                theme.grid_top + row * theme.cell_height + theme.cell_height / 2};
+    }
+
+    void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
+        SendMouse(QEvent::MouseButtonPress, point, button);
+        SendMouse(QEvent::MouseButtonRelease, point, button);
+    }
+
+    void SendMouse(QEvent::Type type, QPoint point, Qt::MouseButton button) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+        QMouseEvent event(type, point, window.mapToGlobal(point), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+    }
+
+    // A release over a skinned button, as the skin leaves it for the window.
+    void Release(const std::string& button) {
+        window.pending_button = button;
+        window.last_mouse_msg = mouse_msg_released;
+        window.HandleButtonCommand();
+    }
+
+    void Tick() {
+        now += tick_interval_ms + 1;
+        window.tmrTimer();
+    }
+
+    game_folder_t game;
+    int32_t now = 0;
+    QuandelLogic logic{[this] { return now; }, 7u};
+    ScriptedDialogs dialogs;
+    RecordedEffects effects;
+    Tf_main window{logic, game.app, dialogs};
+    Tf_scores scores{logic, game.app, dialogs};
+    Tf_name name{logic, game.app, scores};
+};
+
+// Cells of the board that hold a letter, or that are empty.
+std::vector<index_t> Cells(const QuandelLogic& logic, bool with_letter) {
+    std::vector<index_t> cells;
+    for (int32_t column = 0; column < kBoardSize; ++column)
+        for (int32_t row = 0; row < kBoardSize; ++row)
+            if ((logic.Cell(column, row).letter > 32) == with_letter)
+                cells.push_back({column, row});
+    return cells;
+}
+
+// The window and the window-free play control (what tilvora-sim runs) play the same game:
+// the same seed, clock, presses and ticks leave the same board, words, score and level. The
+// reference paints on every tick; the window skips paints that change nothing.
+TEST(MainWindowAgreement, PlaysTheSameGameAsThePlayControl) {
+    for (const uint32_t seed : {1u, 2u, 3u}) {
+        game_folder_t game;
+        int32_t now = 0;
+        const ClockSource clock = [&now] { return now; };
+        QuandelLogic window_logic{clock, seed};
+        QuandelLogic reference{clock, seed};
+        ScriptedDialogs dialogs;
+        Tf_main window{window_logic, game.app, dialogs};
+        window.LoadTheme(game.app.ThemePath());
+        window.greeting_steps = 0;
+        window.StartNewGame();
+        reference.NewGame(game.app.DictionaryPath());
+        PlayControl control;
+        const theme_t& theme = window.Theme();
+
+        std::mt19937 random(seed);
+        const int64_t paints_before = window.paint_count;
+        constexpr int ticks = 1500;
+        for (int tick = 0; tick < ticks; ++tick) {
+            if (tick % 6 == 0) {
+                // Alternately a letter and an empty cell, so that moves happen.
+                const auto cells = Cells(reference, tick % 12 == 0);
+                if (!cells.empty()) {
+                    const index_t cell = cells[random() % cells.size()];
+                    const QPoint point(theme.grid_left + cell.column * theme.cell_width + 3,
+                                       theme.grid_top + cell.row * theme.cell_height + 3);
+                    QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton,
+                                      Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(&window, &press);
+                    control.BoardPress(reference, cell);
+                }
+            }
+            now += tick_interval_ms + tick % 3; // animation steps due on some ticks only
+            window.tmrTimer();
+            control.RunFrame(reference, theme.words_order);
+            ASSERT_EQ(window_logic.board, reference.board) << "seed " << seed << " tick " << tick;
+            ASSERT_EQ(window_logic.target_words, reference.target_words);
+            ASSERT_EQ(window_logic.dead_words, reference.dead_words);
+            ASSERT_EQ(window_logic.score, reference.score);
+            ASSERT_EQ(window_logic.level_progress, reference.level_progress);
+            ASSERT_EQ(window.control.last_cell, control.last_cell);
+        }
+        EXPECT_GT(reference.score, 0) << "no word formed with seed " << seed;
+        EXPECT_LT(window.paint_count - paints_before, ticks) << "no paint was skipped";
+    }
+}
+
+TEST_F(MainWindowTest, AnIdleGamePaintsNothingAndAMovePaintsEveryStep) {
+    window.greeting_steps = 0;
+    Tick();
+    Tick();
+    const int64_t idle = window.paint_count;
+    for (int i = 0; i < 10; ++i)
+        Tick();
+    EXPECT_EQ(window.paint_count, idle);
+
+    const index_t from = Cells(logic, true).front();
+    const index_t to = Cells(logic, false).back();
+    Click(CellPoint(from.column, from.row));
+    Click(CellPoint(to.column, to.row));
+    ASSERT_TRUE(logic.moving);
+    const int64_t before_move = window.paint_count;
+    int ticks = 0;
+    while (logic.moving && ticks < 200) {
+        Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(window.paint_count - before_move, ticks);
+}
+
+TEST_F(MainWindowTest, PressesMapToCellsWithEdgesIncluded) {
+    const theme_t& theme = window.Theme();
+    const int32_t right = theme.grid_left + 10 * theme.cell_width;
+    const int32_t bottom = theme.grid_top + 10 * theme.cell_height;
+    const struct {
+        QPoint point;
+        index_t selected; // {-1, -1}: the press is ignored
+    } cases[] = {
+        {{theme.grid_left, theme.grid_top}, {0, 0}},
+        {{right - 1, bottom - 1}, {9, 9}},
+        {{theme.grid_left + theme.cell_width, theme.grid_top}, {1, 0}},
+        {{right, theme.grid_top}, {-1, -1}},
+        {{theme.grid_left, bottom}, {-1, -1}},
+        {{theme.grid_left - 1, theme.grid_top}, {-1, -1}},
+        {{theme.grid_left, theme.grid_top - 1}, {-1, -1}},
+    };
+    for (const auto& test : cases) {
+        logic.selected_column = -1;
+        logic.selected_row = -1;
+        Click(test.point);
+        EXPECT_EQ((index_t{logic.selected_column, logic.selected_row}), test.selected)
+            << test.point.x() << "," << test.point.y();
+    }
+}
+
+TEST_F(MainWindowTest, ClicksSelectAndMoveFromThePreviousCell) {
+    window.greeting_steps = 0;
+    const index_t letter = Cells(logic, true).front();
+    const index_t other = Cells(logic, true).back();
+    const index_t empty = Cells(logic, false).back();
+    // The first click asks to move from (0, 0); a second letter only selects.
+    Click(CellPoint(letter.column, letter.row));
+    Click(CellPoint(other.column, other.row));
+    EXPECT_EQ(effects.played, (std::vector<SoundEffect>{sePick, sePick}));
+    EXPECT_TRUE(logic.IsSelected(other.column, other.row));
+    EXPECT_FALSE(logic.moving);
+    Click(CellPoint(empty.column, empty.row));
+    EXPECT_TRUE(logic.moving);
+    EXPECT_EQ(effects.played.back(), seMove);
+    while (logic.moving)
+        Tick();
+    EXPECT_EQ(effects.played.back(), RecordedEffects::stopped_move);
+    // After the arrival the next move is asked from (-1, -1): refused, with the no-path sound.
+    EXPECT_EQ(window.control.last_cell, (index_t{-1, -1}));
+    const index_t still_empty = Cells(logic, false).front();
+    Click(CellPoint(still_empty.column, still_empty.row));
+    EXPECT_FALSE(logic.moving);
+    EXPECT_EQ(effects.played.back(), seNoPath);
+}
+
+TEST(Greeting, SpellsOneLetterPerStepWrapsLongLinesAndHoldsFortySteps) {
+    std::string board(kCellCount, ' ');
+    int32_t steps = 1;
+    for (int i = 0; i < 17; ++i)
+        GreetingStep(board, steps, greeting_text);
+    const auto row_text = [&board](int32_t row) {
+        std::string text;
+        for (int32_t column = 2; column < kBoardSize; ++column)
+            text += board[static_cast<size_t>(CellIndex(column, row))];
+        return text;
+    };
+    EXPECT_EQ(row_text(3), "welcome ");
+    EXPECT_EQ(row_text(4), "to      ");
+    EXPECT_EQ(row_text(5), "tilvora ");
+    EXPECT_EQ(steps, 1);
+    for (int i = 0; i < 39; ++i)
+        GreetingStep(board, steps, greeting_text);
+    EXPECT_EQ(steps, 40);
+    GreetingStep(board, steps, greeting_text);
+    EXPECT_EQ(steps, 0);
+
+    std::string wrapped(kCellCount, ' ');
+    steps = 1;
+    for (int i = 0; i < 10; ++i)
+        GreetingStep(wrapped, steps, "abcdefghij");
+    EXPECT_EQ(wrapped[CellIndex(9, 3)], 'h');
+    EXPECT_EQ(wrapped[CellIndex(2, 4)], 'i');
+    EXPECT_EQ(wrapped[CellIndex(3, 4)], 'j');
+}
+
+TEST_F(MainWindowTest, TheGreetingRunsOnAnimationStepsAndAPressEndsItAndActsOnTheBoard) {
+    for (int i = 0; i < 3; ++i)
+        Tick();
+    EXPECT_EQ(window.GreetingBoard()[CellIndex(4, 3)], 'l');
+    EXPECT_EQ(window.greeting_steps, 1);
+    const index_t letter = Cells(logic, true).front();
+    Click(CellPoint(letter.column, letter.row), Qt::RightButton);
+    EXPECT_EQ(window.greeting_steps, 0);
+    EXPECT_TRUE(logic.IsSelected(letter.column, letter.row));
+}
+
+TEST_F(MainWindowTest, ButtonCommandsRunOnceOnARelease) {
+    window.tmr.stop();
+    dialogs.answers = {false};
+    const board_t board = logic.board;
+    Release("btnNew");
+    EXPECT_EQ(dialogs.questions, (std::vector<QString>{"Start a new game?"}));
+    EXPECT_EQ(logic.board, board);
+    EXPECT_FALSE(window.tmr.isActive());
+    EXPECT_TRUE(window.pending_button.empty());
+
+    dialogs.answers = {true};
+    Release("btnNew");
+    EXPECT_NE(logic.board, board);
+    EXPECT_TRUE(window.tmr.isActive());
+
+    // A release that is not over the pressed button, or a name of no command, runs nothing.
+    window.pending_button = "btnNew";
+    window.last_mouse_msg = mouse_msg_pressed;
+    window.HandleButtonCommand();
+    Release("btnNothing");
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+}
+
+TEST_F(MainWindowTest, TheExitButtonAsksBeforeClosing) {
+    window.show();
+    dialogs.answers = {false};
+    Release("btnExit");
+    EXPECT_TRUE(window.isVisible());
+    dialogs.answers = {true};
+    Release("btnExit");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(dialogs.questions,
+              (std::vector<QString>(2, "Are you shure you want to exit?")));
+}
+
+TEST_F(MainWindowTest, UndoTakesBackTheLastMove) {
+    window.greeting_steps = 0;
+    const board_t before = logic.board;
+    const index_t from = Cells(logic, true).front();
+    const index_t to = Cells(logic, false).back();
+    Click(CellPoint(from.column, from.row));
+    Click(CellPoint(to.column, to.row));
+    while (logic.moving)
+        Tick();
+    ASSERT_NE(logic.board, before);
+    Release("btnUndo");
+    EXPECT_EQ(logic.Cell(from.column, from.row).letter, before[CellIndex(from.column, from.row)].letter);
+    EXPECT_EQ(logic.Cell(to.column, to.row).letter, 0);
+}
+
+TEST_F(MainWindowTest, SaveAndLoadGoThroughTheFileDialogs) {
+    const QString saved = QString::fromStdString(game.app.DataPath(saves_folder) + "/mine.tvsav");
+    dialogs.files = {saved};
+    Release("btnSave");
+    ASSERT_EQ(dialogs.file_dialogs.size(), 1u);
+    const file_dialog_t& asked = dialogs.file_dialogs[0];
+    EXPECT_EQ(asked.title, "Save your game");
+    EXPECT_EQ(asked.folder.toStdString(), game.app.DataPath(saves_folder));
+    EXPECT_EQ(asked.filter, "Tilvora save file (*.tvsav)");
+    EXPECT_EQ(asked.default_suffix, "tvsav");
+    ASSERT_TRUE(fs::exists(saved.toStdString()));
+
+    const board_t board = logic.board;
+    const int32_t score = logic.score;
+    logic.NewGame(game.app.DictionaryPath());
+    logic.score = score + 5;
+    dialogs.files = {std::nullopt}; // cancelled: nothing is loaded
+    Release("btnLoad");
+    EXPECT_EQ(logic.score, score + 5);
+    dialogs.files = {saved};
+    Release("btnLoad");
+    EXPECT_EQ(dialogs.file_dialogs.back().title, "Load your game");
+    EXPECT_EQ(logic.board, board);
+    EXPECT_EQ(logic.score, score);
+}
+
+TEST_F(MainWindowTest, MinimisingStopsTheLoopAndRestoringStartsIt) {
+    window.show();
+    window.tmr.stop();
+    window.showMinimized();
+    EXPECT_FALSE(window.tmr.isActive());
+    window.showNormal();
+    EXPECT_TRUE(window.tmr.isActive());
+    // The minimise button and the key "B" minimise too; other keys do nothing.
+    Release("btnMinimize");
+    EXPECT_TRUE(window.isMinimized());
+    window.showNormal();
+    for (const char* key : {"x", "B"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(&window, &press);
+    }
+    EXPECT_TRUE(window.isMinimized());
+    EXPECT_FALSE(window.tmr.isActive());
+}
+
+// Answers the modal windows of the end of a game as a player would: OK in the name window,
+// Close in the Top-10 window. Keeps which windows it saw.
+class ModalAnswerer {
+  public:
+    ModalAnswerer() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* name = dynamic_cast<Tf_name*>(modal)) {
+                seen.push_back("name");
+                name->bt_ok->click();
+            } else if (auto* scores = dynamic_cast<Tf_scores*>(modal)) {
+                seen.push_back("scores");
+                scores->bt_close->click();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    std::vector<std::string> seen;
+};
+
+// Fills every cell, so that the next tick reports the game over.
+void FillBoard(QuandelLogic& logic) {
+    for (cell_t& cell : logic.board) {
+        cell.letter = 'z';
+        cell.state = csIdle;
+    }
+}
+
+TEST_F(MainWindowTest, AQualifyingResultEntersTheTopTenBeforeTheNewGameQuestion) {
+    window.greeting_steps = 0;
+    window.tmr.start();
+    FillBoard(logic);
+    logic.score = 50;
+    dialogs.answers = {false};
+    ModalAnswerer answerer;
+    Tick();
+    EXPECT_EQ(answerer.seen, (std::vector<std::string>{"name", "scores"}));
+    EXPECT_EQ(dialogs.questions, (std::vector<QString>{"Start new game?"}));
+    EXPECT_FALSE(window.tmr.isActive());
+    logic.LoadScores(game.app.ScoresPath());
+    EXPECT_EQ(std::string(logic.scores.front().name), "anonymous");
+    EXPECT_EQ(logic.scores.front().score, 50);
+}
+
+TEST_F(MainWindowTest, ANonQualifyingResultOnlyAsksForANewGame) {
+    window.greeting_steps = 0;
+    window.tmr.start();
+    FillBoard(logic);
+    logic.score = 10; // equal to the tenth default entry: does not qualify
+    dialogs.answers = {true};
+    ModalAnswerer answerer;
+    Tick();
+    EXPECT_TRUE(answerer.seen.empty());
+    EXPECT_EQ(dialogs.questions, (std::vector<QString>{"Start new game?"}));
+    EXPECT_TRUE(window.tmr.isActive());
+    EXPECT_EQ(logic.score, 0);
+    EXPECT_TRUE(logic.HasFreeCell());
+}
+
+} // namespace
+} // namespace tilvora
