@@ -1,0 +1,338 @@
+// The Top-10 window and the name window, driven in-process on a scratch application folder:
+// what the list shows, the reset question, the theme colours and the end-of-game name entry
+// with its nested modal Top-10 window.
+#include "Name_form.h"
+#include "Scores_form.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tilvora {
+namespace {
+
+using Row = std::vector<std::string>;
+
+const QString reset_question = QStringLiteral("Are you shure you want to reset all scores?");
+
+// Answers every question with `answer` and keeps the questions asked.
+class ScriptedDialogs : public Dialogs {
+  public:
+    void ShowMessage(QWidget*, const QString& text) override {
+        ADD_FAILURE() << "unexpected message: " << text.toStdString();
+    }
+    bool Confirm(QWidget* parent, const QString& text) override {
+        questions.push_back(text);
+        parents.push_back(parent);
+        return answer;
+    }
+    std::optional<QString> AskSaveFile(QWidget*, const file_dialog_t&) override {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::nullopt;
+    }
+    std::optional<QString> AskOpenFile(QWidget*, const file_dialog_t&) override {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::nullopt;
+    }
+
+    bool answer = false;
+    std::vector<QString> questions;
+    std::vector<QWidget*> parents;
+};
+
+// The texts of one row; none when the list has no such row.
+Row RowAt(const QTreeWidget& list, int index) {
+    Row row;
+    if (index >= list.topLevelItemCount()) {
+        return row;
+    }
+    for (int column = 0; column < list.columnCount(); ++column) {
+        row.push_back(list.topLevelItem(index)->text(column).toStdString());
+    }
+    return row;
+}
+
+std::vector<Row> Rows(const QTreeWidget& list) {
+    std::vector<Row> rows;
+    for (int index = 0; index < list.topLevelItemCount(); ++index) {
+        rows.push_back(RowAt(list, index));
+    }
+    return rows;
+}
+
+Row DefaultRow(int position) {
+    return {std::to_string(position) + ".", "anonymous", "10", "00:02:00", "Cars"};
+}
+
+// When the event loop next turns, while context lives: hands the active modal window to
+// inspect and closes it. Also keeps a test from hanging on a modal window nothing else closes.
+void CloseActiveModalLater(QObject* context, std::function<void(QWidget*)> inspect) {
+    QTimer::singleShot(0, context, [inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        inspect(modal);
+        if (modal != nullptr) {
+            modal->close();
+        }
+    });
+}
+
+int CountPixels(const QImage& image, const QRect& area, QColor color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Red and blue differ in both, so a colour read the wrong way round shows.
+constexpr int32_t font_color = 0x00332211;
+constexpr int32_t back_color = 0x00ccbbaa;
+const QColor font_qcolor(0x11, 0x22, 0x33);
+const QColor back_qcolor(0xaa, 0xbb, 0xcc);
+
+class ScoresWindows : public ::testing::Test {
+  protected:
+    ScoresWindows() {
+        std::filesystem::create_directories(folder.Path("data"));
+        app.app_dir = folder.Path("");
+    }
+
+    // Adds a result to the file as another game would.
+    void StoreResult(const std::string& name, int32_t points, int32_t seconds) {
+        QuandelLogic other;
+        other.LoadScores(app.ScoresPath());
+        other.score = points;
+        other.elapsed_ms = seconds * 1000;
+        other.dictionary_name = "English";
+        ASSERT_EQ(other.AddScore(app.ScoresPath(), name), 0);
+    }
+
+    std::list<score_t> FileTable() const {
+        QuandelLogic reader;
+        EXPECT_EQ(reader.LoadScores(app.ScoresPath()), 0) << "the file was not a valid table";
+        return reader.scores;
+    }
+
+    std::vector<uint8_t> FileBytes() const { return folder.Read("data/scores.bin"); }
+
+    TempFolder folder;
+    app_state_t app;
+    QuandelLogic logic;
+    ScriptedDialogs dialogs;
+    Tf_scores f_scores{logic, app, dialogs};
+};
+
+TEST_F(ScoresWindows, FirstShowWritesAndListsTheDefaultTable) {
+    f_scores.show();
+
+    EXPECT_EQ(std::filesystem::file_size(app.ScoresPath()), 2048u);
+    const std::vector<Row> rows = Rows(*f_scores.lv_scores);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0], (Row{"#", "Name", "Score", "Time", "Dictionary"}));
+    EXPECT_EQ(rows[1], Row(5, ""));
+    for (int position = 1; position <= 10; ++position) {
+        EXPECT_EQ(rows[static_cast<size_t>(position) + 1], DefaultRow(position));
+    }
+}
+
+TEST_F(ScoresWindows, EveryShowReadsTheFileAgain) {
+    f_scores.show();
+    f_scores.hide();
+    StoreResult("zoe", 15, 3725);
+    f_scores.show();
+
+    const std::vector<Row> rows = Rows(*f_scores.lv_scores);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[2], (Row{"1.", "zoe", "15", "01:02:05", "English"}));
+    EXPECT_EQ(rows[3], DefaultRow(2));
+    EXPECT_EQ(rows[11], DefaultRow(10));
+}
+
+class ResetScores : public ScoresWindows, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResetScores, AsksAndResetsOnlyOnYes) {
+    const bool yes = GetParam();
+    StoreResult("zoe", 15, 3725);
+    f_scores.show();
+    const std::vector<uint8_t> before = FileBytes();
+
+    dialogs.answer = yes;
+    QTest::mouseClick(f_scores.bt_reset, Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.questions, std::vector<QString>{reset_question});
+    EXPECT_EQ(dialogs.parents, std::vector<QWidget*>{&f_scores});
+    if (yes) {
+        EXPECT_EQ(RowAt(*f_scores.lv_scores, 2), DefaultRow(1));
+        for (const score_t& entry : FileTable()) {
+            EXPECT_EQ(NameOf(entry), "anonymous");
+            EXPECT_EQ(entry.score, 10);
+        }
+    } else {
+        EXPECT_EQ(RowAt(*f_scores.lv_scores, 2)[1], "zoe");
+        EXPECT_EQ(FileBytes(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answer, ResetScores, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Yes" : "No"; });
+
+TEST_F(ScoresWindows, ThemeColoursPaintTheList) {
+    f_scores.SetColors(font_color, back_color);
+    f_scores.show();
+
+    QTreeWidget& list = *f_scores.lv_scores;
+    ASSERT_EQ(list.topLevelItemCount(), 12);
+    const QImage face = list.viewport()->grab().toImage();
+    const QRect header_row = list.visualItemRect(list.topLevelItem(0));
+    const QRect empty_row = list.visualItemRect(list.topLevelItem(1));
+    EXPECT_EQ(face.pixelColor(empty_row.center()), back_qcolor);
+    EXPECT_GT(CountPixels(face, header_row, font_qcolor), 20);
+}
+
+TEST_F(ScoresWindows, BothWindowsAreDraggedByTheirBody) {
+    Tf_name f_name(logic, app, f_scores);
+    for (QWidget* body : {f_scores.lv_scores->viewport(), static_cast<QWidget*>(f_name.bg_img)}) {
+        QWidget& window = *body->window();
+        SCOPED_TRACE(window.windowTitle().toStdString());
+        window.show();
+        const QPoint start = window.pos();
+
+        QTest::mousePress(body, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(body, QPoint(50, 40));
+        QTest::mouseRelease(body, Qt::LeftButton, {}, QPoint(50, 40));
+        QTest::mouseMove(body, QPoint(90, 90)); // no button held: no drag
+
+        EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+        window.hide();
+    }
+}
+
+// The end of a game whose 15 points in 3725 seconds beat the default table.
+class NameWindow : public ScoresWindows {
+  protected:
+    NameWindow() {
+        logic.LoadScores(app.ScoresPath());
+        logic.score = 15;
+        logic.elapsed_ms = 3725 * 1000;
+        logic.dictionary_name = "English";
+    }
+
+    Tf_name f_name{logic, app, f_scores};
+};
+
+TEST_F(NameWindow, EnterInAnEmptyBoxDoesNothing) {
+    EXPECT_EQ(f_name.e_name->text(), "anonymous");
+    const std::vector<uint8_t> before = FileBytes();
+    QWidget* opened = nullptr;
+    bool still_open = false;
+
+    QTimer::singleShot(0, &f_name, [&] {
+        f_name.e_name->clear();
+        CloseActiveModalLater(&f_name, [&](QWidget* modal) { opened = modal; });
+        QTest::keyClick(f_name.e_name, Qt::Key_Return);
+        still_open = f_name.isVisible();
+        f_name.reject();
+    });
+    f_name.exec();
+
+    EXPECT_TRUE(still_open);
+    EXPECT_NE(opened, &f_scores);
+    EXPECT_EQ(FileBytes(), before);
+}
+
+struct name_entry_t {
+    const char* label;
+    QString typed;
+    bool by_enter; // Enter in the box instead of a click on OK
+    std::string stored;
+};
+
+void PrintTo(const name_entry_t& entry, std::ostream* out) {
+    *out << entry.label;
+}
+
+class NameEntry : public NameWindow, public ::testing::WithParamInterface<name_entry_t> {};
+
+TEST_P(NameEntry, StoresTheResultThenShowsTheTop10Modally) {
+    const name_entry_t& entry = GetParam();
+    QWidget* modal_shown = nullptr;
+    bool name_window_closed = false;
+    Row first_row;
+
+    QTimer::singleShot(0, &f_name, [&] {
+        f_name.e_name->clear();
+        QTest::keyClicks(f_name.e_name, entry.typed);
+        CloseActiveModalLater(&f_name, [&](QWidget* modal) {
+            modal_shown = modal;
+            name_window_closed = !f_name.isVisible();
+            first_row = RowAt(*f_scores.lv_scores, 2);
+        });
+        if (entry.by_enter) {
+            QTest::keyClick(f_name.e_name, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(f_name.bt_ok, Qt::LeftButton);
+        }
+    });
+    EXPECT_EQ(f_name.exec(), QDialog::Accepted);
+
+    EXPECT_EQ(modal_shown, &f_scores);
+    EXPECT_TRUE(name_window_closed);
+    EXPECT_FALSE(f_scores.isVisible());
+    EXPECT_EQ(first_row, (Row{"1.", entry.stored, "15", "01:02:05", "English"}));
+    const std::list<score_t> table = FileTable();
+    EXPECT_EQ(NameOf(table.front()), entry.stored);
+    EXPECT_EQ(table.front().score, 15);
+    EXPECT_EQ(f_name.e_name->text().toStdString(), entry.stored) << "kept for the next game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trigger, NameEntry,
+                         ::testing::Values(name_entry_t{"Enter", "zoe", true, "zoe"},
+                                           name_entry_t{"OkKeepsTenCharacters", "Bartholomew Jones",
+                                                        false, "Bartholome"},
+                                           name_entry_t{"OkWithEmptyBox", "", false, ""}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(NameWindow, ThemeColoursShowThroughTheBackground) {
+    f_name.SetColors(font_color, back_color);
+    f_name.show();
+
+    const QImage picture = QImage(":/pictures/name.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(229, 225)) << "the picture is not built in";
+    const QImage face = f_name.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(face.size(), picture.size());
+    const QColor magenta(0xff, 0x00, 0xff);
+    EXPECT_EQ(CountPixels(face, face.rect(), magenta), 0);
+    EXPECT_GT(CountPixels(face, QRect(0, 20, 229, 80), font_qcolor), 50) << "caption lines";
+
+    // Below the controls the window shows the picture, and its colour where that is magenta.
+    const QRect below_controls(0, 180, 229, 45);
+    int see_through = 0;
+    int mismatches = 0;
+    for (int y = below_controls.top(); y <= below_controls.bottom(); ++y) {
+        for (int x = below_controls.left(); x <= below_controls.right(); ++x) {
+            const QColor drawn = picture.pixelColor(x, y);
+            see_through += drawn == magenta ? 1 : 0;
+            mismatches += face.pixelColor(x, y) != (drawn == magenta ? back_qcolor : drawn);
+        }
+    }
+    EXPECT_GT(see_through, 0);
+    EXPECT_LT(see_through, below_controls.width() * below_controls.height());
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace
+} // namespace tilvora
