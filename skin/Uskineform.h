@@ -100,6 +100,8 @@ class TSkineForm : public QWidget {
     look_t PaintedLook(size_t index) const;
     const QImage& LookPicture(look_t look) const;
     QRect ButtonRect(const skin_button_t& button) const;
+    // The pixels of the window that copying the look onto the button changes.
+    QRect CopiedArea(size_t index, look_t look) const;
     // Copies the button's rectangle from the look's picture onto the window at once.
     void ShowButtonLook(size_t index, look_t look);
     // After a full paint: which looks the face shows at each button, where that is certain.

@@ -497,5 +497,37 @@ TEST_F(SkinnedWindow, APaintIsNeededOnlyAfterALookChanged) {
     EXPECT_TRUE(form.SkinNeedsPaint());
 }
 
+// An idle game finds the pointer at the same place on every tick: outside the window, or at
+// (0, 0) while the window is not active. Once painted, such a window must stay unpainted.
+TEST(IdleSkinnedWindow, RepeatedMovesToThePaintedPointCopyNothing) {
+    const struct {
+        const char* what;
+        const char* description;
+    } themes[] = {
+        {"overlapping buttons", overlapping_buttons},
+        {"a button without its section", "[sysButtons]\nbtnLost=\n"},
+        {"a button past the picture's edge",
+         "[sysButtons]\nbtnWide=\n[opt_btnWide]\nx1=70\ny1=2\nx2=200\ny2=8\n"},
+    };
+    for (const auto& theme : themes) {
+        const PackageFile package("idle.tvt", ThemeBytes(theme.description));
+        for (const QPoint point : {outside, QPoint(0, 0), in_b_and_c}) {
+            SCOPED_TRACE(::testing::Message()
+                         << theme.what << " at " << point.x() << "," << point.y());
+            ScriptedDialogs dialogs;
+            SkinForm form(dialogs);
+            ASSERT_TRUE(form.LoadTheme(package.path));
+            form.SkinMouseMove(point.x(), point.y());
+            form.RepaintFace();
+            const QImage painted = form.Face();
+            for (int tick = 0; tick < 2; ++tick) {
+                form.SkinMouseMove(point.x(), point.y());
+                EXPECT_EQ(form.Face(), painted);
+                EXPECT_FALSE(form.SkinNeedsPaint());
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tilvora
