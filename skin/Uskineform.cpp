@@ -56,6 +56,9 @@ bool TSkineForm::LoadTheme(const std::string& path) {
 
 void TSkineForm::UnloadTheme() {
     theme.skin_buttons.clear();
+    // The recorded looks are indexed like the buttons.
+    shown_looks.clear();
+    painted_looks.clear();
     theme.theme_name.clear();
     theme.theme_info.clear();
     pending_button.clear();

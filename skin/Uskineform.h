@@ -34,8 +34,8 @@ class TSkineForm : public QWidget {
     // sounds, the window's size and shape. A package that cannot be read leaves the current
     // theme as it is; the player is told why, and false is returned.
     bool LoadTheme(const std::string& path);
-    // Drops the buttons, the names and the pending button state; the pictures go with the
-    // next theme.
+    // Drops the buttons with the looks recorded for them, the names and the pending button
+    // state; the pictures go with the next theme.
     void UnloadTheme();
 
     // The skin's handling of the left button and of pointer moves, in window pixels.

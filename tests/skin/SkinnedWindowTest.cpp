@@ -497,6 +497,15 @@ TEST_F(SkinnedWindow, APaintIsNeededOnlyAfterALookChanged) {
     EXPECT_TRUE(form.SkinNeedsPaint());
 }
 
+TEST_F(SkinnedWindow, AfterUnloadingNothingIsLeftToPaint) {
+    Move(in_a);
+    form.RepaintFace();
+    form.UnloadTheme();
+    Move(background);
+    form.RepaintFace();
+    EXPECT_FALSE(form.SkinNeedsPaint());
+}
+
 // An idle game finds the pointer at the same place on every tick: outside the window, or at
 // (0, 0) while the window is not active. Once painted, such a window must stay unpainted.
 TEST(IdleSkinnedWindow, RepeatedMovesToThePaintedPointCopyNothing) {
