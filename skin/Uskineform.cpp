@@ -56,6 +56,9 @@ bool TSkineForm::LoadTheme(const std::string& path) {
 
 void TSkineForm::UnloadTheme() {
     theme.skin_buttons.clear();
+    // The recorded looks are indexed like the buttons.
+    shown_looks.clear();
+    painted_looks.clear();
     theme.theme_name.clear();
     theme.theme_info.clear();
     pending_button.clear();
@@ -208,6 +211,10 @@ QRect TSkineForm::ButtonRect(const skin_button_t& button) const {
     return EdgeRect(button.x1, button.y1, button.x2, button.y2);
 }
 
+QRect TSkineForm::CopiedArea(size_t index, look_t look) const {
+    return ButtonRect(theme.skin_buttons[index].second) & LookPicture(look).rect() & face.rect();
+}
+
 void TSkineForm::PaintSkin(QPainter& painter) const {
     painter.drawImage(0, 0, theme.bmp_normal);
     for (size_t i = 0; i < theme.skin_buttons.size(); ++i) {
@@ -220,22 +227,25 @@ void TSkineForm::PaintSkin(QPainter& painter) const {
 }
 
 void TSkineForm::ShowButtonLook(size_t index, look_t look) {
-    // Copying the look the window already shows there would change nothing.
+    // Copying the look the window already shows there would change nothing, and so would a
+    // copy of a button that lies wholly outside the picture or the window.
     if (shown_looks[index] == look)
         return;
-    const QRect rect = ButtonRect(theme.skin_buttons[index].second);
+    const QRect area = CopiedArea(index, look);
+    if (area.isEmpty())
+        return;
     {
         QPainter painter(&face);
-        CopyRect(painter, rect, LookPicture(look), rect);
+        CopyRect(painter, area, LookPicture(look), area);
     }
     shown_looks[index] = look;
     // An overlapping button no longer shows what was recorded for it.
     for (size_t i = 0; i < shown_looks.size(); ++i) {
-        if (i != index && rect.intersects(ButtonRect(theme.skin_buttons[i].second)))
+        if (i != index && area.intersects(ButtonRect(theme.skin_buttons[i].second)))
             shown_looks[i] = look_t::unknown;
     }
     looks_copied = true;
-    repaint(rect);
+    repaint(area);
 }
 
 void TSkineForm::RecordPaintedLooks() {
@@ -244,14 +254,14 @@ void TSkineForm::RecordPaintedLooks() {
         const look_t look = PaintedLook(i);
         painted_looks[i] = look;
         shown_looks[i] = look_t::unknown;
-        const QRect rect = ButtonRect(theme.skin_buttons[i].second);
-        const QImage& picture = LookPicture(look);
-        compared += int64_t{rect.width()} * rect.height();
-        // The rest of the paint may have drawn over the button; only a match counts.
-        if (rect.isEmpty() || compared > max_compared_pixels || !picture.rect().contains(rect) ||
-            !face.rect().contains(rect))
+        // The rest of the paint may have drawn over the button; only a match counts. Only the
+        // part a copy would change is compared, so a button reaching past the picture or the
+        // window is recognised too.
+        const QRect area = CopiedArea(i, look);
+        compared += int64_t{area.width()} * area.height();
+        if (compared > max_compared_pixels)
             continue;
-        if (SamePixels(face, picture, rect))
+        if (area.isEmpty() || SamePixels(face, LookPicture(look), area))
             shown_looks[i] = look;
     }
 }

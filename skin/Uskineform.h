@@ -34,8 +34,8 @@ class TSkineForm : public QWidget {
     // sounds, the window's size and shape. A package that cannot be read leaves the current
     // theme as it is; the player is told why, and false is returned.
     bool LoadTheme(const std::string& path);
-    // Drops the buttons, the names and the pending button state; the pictures go with the
-    // next theme.
+    // Drops the buttons with the looks recorded for them, the names and the pending button
+    // state; the pictures go with the next theme.
     void UnloadTheme();
 
     // The skin's handling of the left button and of pointer moves, in window pixels.
@@ -101,6 +101,8 @@ class TSkineForm : public QWidget {
     look_t PaintedLook(size_t index) const;
     const QImage& LookPicture(look_t look) const;
     QRect ButtonRect(const skin_button_t& button) const;
+    // The pixels of the window that copying the look onto the button changes.
+    QRect CopiedArea(size_t index, look_t look) const;
     // Copies the button's rectangle from the look's picture onto the window at once.
     void ShowButtonLook(size_t index, look_t look);
     // After a full paint: which looks the face shows at each button, where that is certain.

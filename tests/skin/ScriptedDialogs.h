@@ -1,0 +1,52 @@
+// Dialogs that answer from a script and record what the game asked, so no test ever blocks
+// on a message box or a file dialog.
+#pragma once
+
+#include "Dialogs.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace tilvora::testing {
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+    // No when the script has no answer left.
+    bool Confirm(QWidget*, const QString& text) override {
+        questions.push_back(text);
+        if (confirm_answers.empty())
+            return false;
+        const bool answer = confirm_answers.front();
+        confirm_answers.pop_front();
+        return answer;
+    }
+    // Cancelled when the script has no answer left.
+    std::optional<QString> AskSaveFile(QWidget*, const file_dialog_t& dialog) override {
+        return NextFile(dialog);
+    }
+    std::optional<QString> AskOpenFile(QWidget*, const file_dialog_t& dialog) override {
+        return NextFile(dialog);
+    }
+
+    // The script, consumed in order.
+    std::deque<bool> confirm_answers;
+    std::deque<std::optional<QString>> file_answers;
+    // What was asked, in order.
+    std::vector<QString> messages;
+    std::vector<QString> questions;
+    std::vector<file_dialog_t> file_dialogs;
+
+  private:
+    std::optional<QString> NextFile(const file_dialog_t& dialog) {
+        file_dialogs.push_back(dialog);
+        if (file_answers.empty())
+            return std::nullopt;
+        const std::optional<QString> answer = file_answers.front();
+        file_answers.pop_front();
+        return answer;
+    }
+};
+
+} // namespace tilvora::testing
