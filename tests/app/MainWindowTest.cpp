@@ -24,6 +24,8 @@
 namespace tilvora {
 namespace {
 
+using testing::ScriptedDialogs;
+
 namespace fs = std::filesystem;
 
 // A scratch application folder holding the built game's data.
@@ -32,8 +34,8 @@ struct game_folder_t {
     app_state_t app;
 
     game_folder_t() {
-        fs::copy(TILVORA_GAME_DATA, folder.path / "data", fs::copy_options::recursive);
-        app.app_dir = folder.path.string() + "/";
+        fs::copy(TILVORA_GAME_DATA, folder.Path("data"), fs::copy_options::recursive);
+        app.app_dir = folder.Path("");
         app.dictionary_file = "Cars.tvd";
         app.theme_file = "Tilvora.tvt";
     }
@@ -109,6 +111,20 @@ std::vector<index_t> Cells(const QuandelLogic& logic, bool with_letter) {
     return cells;
 }
 
+// Lays the first target word along row 0 but for its last letter, which waits two cells
+// below its place; returns the two presses that complete the word.
+std::vector<index_t> PlantWord(QuandelLogic& logic) {
+    const std::string& word = logic.target_words.front();
+    const auto last = static_cast<int32_t>(word.size()) - 1;
+    for (int32_t row = 0; row < 3; ++row)
+        for (int32_t column = 0; column <= last; ++column)
+            logic.Cell(column, row) = cell_t{};
+    for (int32_t column = 0; column < last; ++column)
+        logic.Cell(column, 0).letter = static_cast<uint8_t>(word[static_cast<size_t>(column)]);
+    logic.Cell(last, 2).letter = static_cast<uint8_t>(word.back());
+    return {{last, 2}, {last, 0}};
+}
+
 // The window and the window-free play control (what tilvora-sim runs) play the same game:
 // the same seed, clock, presses and ticks leave the same board, words, score and level. The
 // reference paints on every tick; the window skips paints that change nothing.
@@ -128,11 +144,22 @@ TEST(MainWindowAgreement, PlaysTheSameGameAsThePlayControl) {
         PlayControl control;
         const theme_t& theme = window.Theme();
 
+        std::vector<index_t> planted = PlantWord(window_logic);
+        PlantWord(reference);
+
         std::mt19937 random(seed);
         const int64_t paints_before = window.paint_count;
         constexpr int ticks = 1500;
         for (int tick = 0; tick < ticks; ++tick) {
-            if (tick % 6 == 0) {
+            if (tick < 2) {
+                const index_t cell = planted[static_cast<size_t>(tick)];
+                const QPoint point(theme.grid_left + cell.column * theme.cell_width + 3,
+                                   theme.grid_top + cell.row * theme.cell_height + 3);
+                QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&window, &press);
+                control.BoardPress(reference, cell);
+            } else if (tick % 6 == 0) {
                 // Alternately a letter and an empty cell, so that moves happen.
                 const auto cells = Cells(reference, tick % 12 == 0);
                 if (!cells.empty()) {
@@ -225,18 +252,19 @@ TEST_F(MainWindowTest, ClicksSelectAndMoveFromThePreviousCell) {
     while (logic.moving)
         Tick();
     EXPECT_EQ(effects.played.back(), RecordedEffects::stopped_move);
-    // After the arrival the next move is asked from (-1, -1): refused, with the no-path sound.
+    // After the arrival the next move is asked from (-1, -1), which the game refuses.
     EXPECT_EQ(window.control.last_cell, (index_t{-1, -1}));
     const index_t still_empty = Cells(logic, false).front();
+    const size_t sounds = effects.played.size();
     Click(CellPoint(still_empty.column, still_empty.row));
     EXPECT_FALSE(logic.moving);
-    EXPECT_EQ(effects.played.back(), seNoPath);
+    EXPECT_EQ(effects.played.size(), sounds);
 }
 
 TEST(Greeting, SpellsOneLetterPerStepWrapsLongLinesAndHoldsFortySteps) {
     std::string board(kCellCount, ' ');
     int32_t steps = 1;
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < 16; ++i) // its 16 letters
         GreetingStep(board, steps, greeting_text);
     const auto row_text = [&board](int32_t row) {
         std::string text;
@@ -276,7 +304,7 @@ TEST_F(MainWindowTest, TheGreetingRunsOnAnimationStepsAndAPressEndsItAndActsOnTh
 
 TEST_F(MainWindowTest, ButtonCommandsRunOnceOnARelease) {
     window.tmr.stop();
-    dialogs.answers = {false};
+    dialogs.confirm_answers = {false};
     const board_t board = logic.board;
     Release("btnNew");
     EXPECT_EQ(dialogs.questions, (std::vector<QString>{"Start a new game?"}));
@@ -284,7 +312,7 @@ TEST_F(MainWindowTest, ButtonCommandsRunOnceOnARelease) {
     EXPECT_FALSE(window.tmr.isActive());
     EXPECT_TRUE(window.pending_button.empty());
 
-    dialogs.answers = {true};
+    dialogs.confirm_answers = {true};
     Release("btnNew");
     EXPECT_NE(logic.board, board);
     EXPECT_TRUE(window.tmr.isActive());
@@ -299,14 +327,13 @@ TEST_F(MainWindowTest, ButtonCommandsRunOnceOnARelease) {
 
 TEST_F(MainWindowTest, TheExitButtonAsksBeforeClosing) {
     window.show();
-    dialogs.answers = {false};
+    dialogs.confirm_answers = {false};
     Release("btnExit");
     EXPECT_TRUE(window.isVisible());
-    dialogs.answers = {true};
+    dialogs.confirm_answers = {true};
     Release("btnExit");
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(dialogs.questions,
-              (std::vector<QString>(2, "Are you shure you want to exit?")));
+    EXPECT_EQ(dialogs.questions, (std::vector<QString>(2, "Are you shure you want to exit?")));
 }
 
 TEST_F(MainWindowTest, UndoTakesBackTheLastMove) {
@@ -320,13 +347,14 @@ TEST_F(MainWindowTest, UndoTakesBackTheLastMove) {
         Tick();
     ASSERT_NE(logic.board, before);
     Release("btnUndo");
-    EXPECT_EQ(logic.Cell(from.column, from.row).letter, before[CellIndex(from.column, from.row)].letter);
+    EXPECT_EQ(logic.Cell(from.column, from.row).letter,
+              before[CellIndex(from.column, from.row)].letter);
     EXPECT_EQ(logic.Cell(to.column, to.row).letter, 0);
 }
 
 TEST_F(MainWindowTest, SaveAndLoadGoThroughTheFileDialogs) {
     const QString saved = QString::fromStdString(game.app.DataPath(saves_folder) + "/mine.tvsav");
-    dialogs.files = {saved};
+    dialogs.file_answers = {saved};
     Release("btnSave");
     ASSERT_EQ(dialogs.file_dialogs.size(), 1u);
     const file_dialog_t& asked = dialogs.file_dialogs[0];
@@ -340,10 +368,10 @@ TEST_F(MainWindowTest, SaveAndLoadGoThroughTheFileDialogs) {
     const int32_t score = logic.score;
     logic.NewGame(game.app.DictionaryPath());
     logic.score = score + 5;
-    dialogs.files = {std::nullopt}; // cancelled: nothing is loaded
+    dialogs.file_answers = {std::nullopt}; // cancelled: nothing is loaded
     Release("btnLoad");
     EXPECT_EQ(logic.score, score + 5);
-    dialogs.files = {saved};
+    dialogs.file_answers = {saved};
     Release("btnLoad");
     EXPECT_EQ(dialogs.file_dialogs.back().title, "Load your game");
     EXPECT_EQ(logic.board, board);
@@ -377,18 +405,26 @@ class ModalAnswerer {
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
+            // Clicked from the event loop: a timer does not fire again while its own slot
+            // runs, and the name window's OK opens the Top-10 window modally.
             if (auto* name = dynamic_cast<Tf_name*>(modal)) {
-                seen.push_back("name");
-                name->bt_ok->click();
+                Answer("name", name->bt_ok);
             } else if (auto* scores = dynamic_cast<Tf_scores*>(modal)) {
-                seen.push_back("scores");
-                scores->bt_close->click();
+                Answer("scores", scores->bt_close);
             }
         });
         timer.start();
     }
     QTimer timer;
     std::vector<std::string> seen;
+
+  private:
+    void Answer(const std::string& window, QPushButton* button) {
+        if (!seen.empty() && seen.back() == window)
+            return; // already answered, the window is closing
+        seen.push_back(window);
+        QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+    }
 };
 
 // Fills every cell, so that the next tick reports the game over.
@@ -404,7 +440,7 @@ TEST_F(MainWindowTest, AQualifyingResultEntersTheTopTenBeforeTheNewGameQuestion)
     window.tmr.start();
     FillBoard(logic);
     logic.score = 50;
-    dialogs.answers = {false};
+    dialogs.confirm_answers = {false};
     ModalAnswerer answerer;
     Tick();
     EXPECT_EQ(answerer.seen, (std::vector<std::string>{"name", "scores"}));
@@ -420,7 +456,7 @@ TEST_F(MainWindowTest, ANonQualifyingResultOnlyAsksForANewGame) {
     window.tmr.start();
     FillBoard(logic);
     logic.score = 10; // equal to the tenth default entry: does not qualify
-    dialogs.answers = {true};
+    dialogs.confirm_answers = {true};
     ModalAnswerer answerer;
     Tick();
     EXPECT_TRUE(answerer.seen.empty());

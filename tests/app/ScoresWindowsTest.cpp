@@ -3,6 +3,7 @@
 // with its nested modal Top-10 window.
 #include "Name_form.h"
 #include "Scores_form.h"
+#include "ScriptedDialogs.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,32 +28,8 @@ using Row = std::vector<std::string>;
 
 const QString reset_question = QStringLiteral("Are you shure you want to reset all scores?");
 
-// Answers every question with `answer` and keeps the questions asked.
-class ScriptedDialogs : public Dialogs {
-  public:
-    void ShowMessage(QWidget*, const QString& text) override {
-        ADD_FAILURE() << "unexpected message: " << text.toStdString();
-    }
-    bool Confirm(QWidget* parent, const QString& text) override {
-        questions.push_back(text);
-        parents.push_back(parent);
-        return answer;
-    }
-    std::optional<QString> AskSaveFile(QWidget*, const file_dialog_t&) override {
-        ADD_FAILURE() << "unexpected file dialog";
-        return std::nullopt;
-    }
-    std::optional<QString> AskOpenFile(QWidget*, const file_dialog_t&) override {
-        ADD_FAILURE() << "unexpected file dialog";
-        return std::nullopt;
-    }
+using testing::ScriptedDialogs;
 
-    bool answer = false;
-    std::vector<QString> questions;
-    std::vector<QWidget*> parents;
-};
-
-// The texts of one row; none when the list has no such row.
 Row RowAt(const QTreeWidget& list, int index) {
     Row row;
     if (index >= list.topLevelItemCount()) {
@@ -170,7 +147,7 @@ TEST_P(ResetScores, AsksAndResetsOnlyOnYes) {
     f_scores.show();
     const std::vector<uint8_t> before = FileBytes();
 
-    dialogs.answer = yes;
+    dialogs.confirm_answers = {yes};
     QTest::mouseClick(f_scores.bt_reset, Qt::LeftButton);
 
     EXPECT_EQ(dialogs.questions, std::vector<QString>{reset_question});

@@ -1,5 +1,5 @@
-// Dialogs answered from a script: questions take the next answer (No when none is left), file
-// dialogs the next file (cancelled when none is left). Everything asked is kept.
+// Dialogs that answer from a script and record what the game asked, so no test ever blocks
+// on a message box or a file dialog.
 #pragma once
 
 #include "Dialogs.h"
@@ -8,21 +8,22 @@
 #include <optional>
 #include <vector>
 
-namespace tilvora {
+namespace tilvora::testing {
 
 class ScriptedDialogs : public Dialogs {
   public:
     void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
-
-    bool Confirm(QWidget*, const QString& text) override {
+    // No when the script has no answer left.
+    bool Confirm(QWidget* parent, const QString& text) override {
         questions.push_back(text);
-        if (answers.empty())
+        parents.push_back(parent);
+        if (confirm_answers.empty())
             return false;
-        const bool answer = answers.front();
-        answers.pop_front();
+        const bool answer = confirm_answers.front();
+        confirm_answers.pop_front();
         return answer;
     }
-
+    // Cancelled when the script has no answer left.
     std::optional<QString> AskSaveFile(QWidget*, const file_dialog_t& dialog) override {
         return NextFile(dialog);
     }
@@ -30,21 +31,24 @@ class ScriptedDialogs : public Dialogs {
         return NextFile(dialog);
     }
 
-    std::deque<bool> answers;
-    std::deque<std::optional<QString>> files;
+    // The script, consumed in order.
+    std::deque<bool> confirm_answers;
+    std::deque<std::optional<QString>> file_answers;
+    // What was asked, in order.
     std::vector<QString> messages;
     std::vector<QString> questions;
+    std::vector<QWidget*> parents; // of each question
     std::vector<file_dialog_t> file_dialogs;
 
   private:
     std::optional<QString> NextFile(const file_dialog_t& dialog) {
         file_dialogs.push_back(dialog);
-        if (files.empty())
+        if (file_answers.empty())
             return std::nullopt;
-        const std::optional<QString> file = files.front();
-        files.pop_front();
-        return file;
+        const std::optional<QString> answer = file_answers.front();
+        file_answers.pop_front();
+        return answer;
     }
 };
 
-} // namespace tilvora
+} // namespace tilvora::testing
