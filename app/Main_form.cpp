@@ -14,13 +14,6 @@
 #include <filesystem>
 
 namespace tilvora {
-namespace {
-
-const QString save_filter = QStringLiteral("Tilvora save file (*.tvsav)");
-const QString save_suffix = QStringLiteral("tvsav");
-
-} // namespace
-
 Tf_main::Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs)
     : TSkineForm(dialogs), logic(logic), app(app), greeting_board(kCellCount, ' ') {
     setWindowTitle(QStringLiteral("Tilvora"));
@@ -162,18 +155,19 @@ void Tf_main::NewGameCommand() {
     }
 }
 
+file_dialog_t Tf_main::SavesDialog(const QString& title) const {
+    return {title, QString::fromStdString(app.DataPath(saves_folder)),
+            QStringLiteral("Tilvora save file (*.tvsav)"), QStringLiteral("tvsav")};
+}
+
 void Tf_main::SaveCommand() {
-    const auto file = dialogs.AskSaveFile(this, {QStringLiteral("Save your game"),
-                                                 QString::fromStdString(app.DataPath(saves_folder)),
-                                                 save_filter, save_suffix});
+    const auto file = dialogs.AskSaveFile(this, SavesDialog(QStringLiteral("Save your game")));
     if (file)
         logic.SaveGame(file->toStdString());
 }
 
 void Tf_main::LoadCommand() {
-    const auto file = dialogs.AskOpenFile(this, {QStringLiteral("Load your game"),
-                                                 QString::fromStdString(app.DataPath(saves_folder)),
-                                                 save_filter, save_suffix});
+    const auto file = dialogs.AskOpenFile(this, SavesDialog(QStringLiteral("Load your game")));
     if (!file)
         return;
     const std::string path = file->toStdString();

@@ -64,6 +64,8 @@ class Tf_main : public TSkineForm {
   private:
     void RunCommand(const std::string& button);
     void NewGameCommand();
+    // The save and load dialogs: saved games in data/saves.
+    file_dialog_t SavesDialog(const QString& title) const;
     void SaveCommand();
     void LoadCommand();
     void EndOfGame();

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <exception>
+
 int main(int argc, char* argv[]) {
     using namespace tilvora;
     QuandelLogic logic(ProcessClockMs, SeedFromEnvironment());
@@ -22,8 +24,13 @@ int main(int argc, char* argv[]) {
     Tf_name f_name(logic, app, f_scores);
     f_main.SetCompanions(&f_scores, &f_name, nullptr);
 
-    if (!StartGame(app, f_main, dialogs))
+    try {
+        if (!StartGame(app, f_main, dialogs))
+            return 1;
+    } catch (const std::exception& error) {
+        dialogs.ShowMessage(nullptr, QString::fromUtf8(error.what()));
         return 1;
+    }
     if (const QScreen* screen = f_main.screen())
         f_main.move(screen->availableGeometry().center() - f_main.rect().center());
     f_main.show();

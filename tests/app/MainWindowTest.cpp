@@ -147,31 +147,26 @@ TEST(MainWindowAgreement, PlaysTheSameGameAsThePlayControl) {
         std::vector<index_t> planted = PlantWord(window_logic);
         PlantWord(reference);
 
+        // A press near a cell's top left corner, in the window and in the reference.
+        const auto press = [&](index_t cell) {
+            const QPoint point(theme.grid_left + cell.column * theme.cell_width + 3,
+                               theme.grid_top + cell.row * theme.cell_height + 3);
+            QMouseEvent event(QEvent::MouseButtonPress, point, point, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &event);
+            control.BoardPress(reference, cell);
+        };
         std::mt19937 random(seed);
         const int64_t paints_before = window.paint_count;
         constexpr int ticks = 1500;
         for (int tick = 0; tick < ticks; ++tick) {
-            if (tick < 2) {
-                const index_t cell = planted[static_cast<size_t>(tick)];
-                const QPoint point(theme.grid_left + cell.column * theme.cell_width + 3,
-                                   theme.grid_top + cell.row * theme.cell_height + 3);
-                QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(&window, &press);
-                control.BoardPress(reference, cell);
-            } else if (tick % 6 == 0) {
-                // Alternately a letter and an empty cell, so that moves happen.
-                const auto cells = Cells(reference, tick % 12 == 0);
-                if (!cells.empty()) {
-                    const index_t cell = cells[random() % cells.size()];
-                    const QPoint point(theme.grid_left + cell.column * theme.cell_width + 3,
-                                       theme.grid_top + cell.row * theme.cell_height + 3);
-                    QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton,
-                                      Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(&window, &press);
-                    control.BoardPress(reference, cell);
-                }
-            }
+            // The two presses that complete the planted word, then alternately a letter and
+            // an empty cell, so that moves happen.
+            const auto cells = Cells(reference, tick % 12 == 0);
+            if (tick < 2)
+                press(planted[static_cast<size_t>(tick)]);
+            else if (tick % 6 == 0 && !cells.empty())
+                press(cells[random() % cells.size()]);
             now += tick_interval_ms + tick % 3; // animation steps due on some ticks only
             window.tmrTimer();
             control.RunFrame(reference, theme.words_order);

@@ -1,4 +1,4 @@
-// The window tests need a widgets application.
+// The window tests run inside a QApplication, on the offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
