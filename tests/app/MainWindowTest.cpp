@@ -6,6 +6,7 @@
 #include "Name_form.h"
 #include "Scores_form.h"
 #include "ScriptedDialogs.h"
+#include "StartUp.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -459,6 +462,64 @@ TEST_F(MainWindowTest, ANonQualifyingResultOnlyAsksForANewGame) {
     EXPECT_TRUE(window.tmr.isActive());
     EXPECT_EQ(logic.score, 0);
     EXPECT_TRUE(logic.HasFreeCell());
+}
+
+TEST(StartUp, LoadsTheSettingsThemeAndStartsTheLoop) {
+    game_folder_t game;
+    game.app.dictionary_file.clear();
+    game.app.theme_file.clear();
+    QuandelLogic logic;
+    ScriptedDialogs dialogs;
+    Tf_main window{logic, game.app, dialogs};
+    ASSERT_TRUE(StartGame(game.app, window, dialogs));
+    EXPECT_EQ(game.app.dictionary_file, "English.tvd");
+    EXPECT_EQ(game.app.theme_file, "Tilvora.tvt");
+    EXPECT_EQ(window.size(), window.Theme().bmp_normal.size());
+    EXPECT_EQ(logic.dictionary_name, "English");
+    EXPECT_TRUE(window.tmr.isActive());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(StartUp, EndsWithAMessageWhenTheThemeIsMissingOrBroken) {
+    const struct {
+        const char* theme_line; // of settings.ini
+        const char* broken;     // written as data/themes/Broken.tvt
+        const char* message;    // the start of the message shown
+    } cases[] = {
+        {"theme=Gone.tvt", nullptr, "Failed to load skin"},
+        {"alpha=0", nullptr, "Failed to load skin"}, // no theme key at all
+        {"theme=Broken.tvt", "not a zip", "The theme cannot be loaded."},
+    };
+    for (const auto& test : cases) {
+        game_folder_t game;
+        std::ofstream(game.app.SettingsPath()) << "[game]\ndictionary=Cars.tvd\n[view]\n"
+                                               << test.theme_line << "\n";
+        if (test.broken != nullptr)
+            std::ofstream(game.app.DataPath(themes_folder) + "/Broken.tvt") << test.broken;
+        game.app.theme_file.clear();
+        QuandelLogic logic;
+        ScriptedDialogs dialogs;
+        Tf_main window{logic, game.app, dialogs};
+        EXPECT_FALSE(StartGame(game.app, window, dialogs));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages[0].startsWith(test.message))
+            << dialogs.messages[0].toStdString();
+        EXPECT_FALSE(window.tmr.isActive());
+    }
+}
+
+TEST(StartUp, TheSeedComesFromTheEnvironmentWhenItIsAnUnsigned32BitNumber) {
+    const struct {
+        const char* value;
+        std::optional<uint32_t> seed;
+    } cases[] = {{"42", 42u},          {"4294967295", 4294967295u}, {"4294967296", std::nullopt},
+                 {"-1", std::nullopt}, {"12x", std::nullopt},       {"", std::nullopt}};
+    for (const auto& test : cases) {
+        setenv("TILVORA_SEED", test.value, 1);
+        EXPECT_EQ(SeedFromEnvironment(), test.seed) << test.value;
+    }
+    unsetenv("TILVORA_SEED");
+    EXPECT_EQ(SeedFromEnvironment(), std::nullopt);
 }
 
 } // namespace
