@@ -38,6 +38,7 @@ template <typename Handler> void Tf_main::Guarded(Handler handler) {
 
 void Tf_main::StartNewGame() {
     logic.NewGame(app.DictionaryPath());
+    WakeLoop();
 }
 
 void Tf_main::tmrTimer() {
@@ -55,6 +56,12 @@ void Tf_main::tmrTimer() {
         GreetingStep(greeting_board, greeting_steps, greeting_text);
     if (!skip_idle_paints || FaceNeedsPaint())
         RepaintFace();
+    // Ticks of a game that waits for the player change nothing but the clocks, which the next
+    // tick catches up with; the loop sleeps until the player or the window system acts.
+    if (skip_idle_paints && tmr.isActive() && TickWouldChangeNothing()) {
+        tmr.stop();
+        dozing = true;
+    }
 }
 
 bool Tf_main::FaceNeedsPaint() const {
@@ -75,7 +82,7 @@ void Tf_main::FormPaint(QPainter& painter) {
 }
 
 void Tf_main::EndOfGame() {
-    tmr.stop();
+    StopLoop();
     logic.LoadScores(app.ScoresPath());
     if (logic.IsHighScore() && f_name != nullptr) {
         pending_button.clear();
@@ -85,7 +92,7 @@ void Tf_main::EndOfGame() {
     }
     if (dialogs.Confirm(this, QStringLiteral("Start new game?"))) {
         StartNewGame();
-        tmr.start();
+        StartLoop();
     }
 }
 
@@ -151,7 +158,7 @@ void Tf_main::RunCommand(const std::string& button) {
 void Tf_main::NewGameCommand() {
     if (dialogs.Confirm(this, QStringLiteral("Start a new game?"))) {
         StartNewGame();
-        tmr.start();
+        StartLoop();
     }
 }
 
@@ -193,14 +200,77 @@ void Tf_main::FormDeactivate() {
 }
 
 void Tf_main::AppMinimize() {
-    tmr.stop();
+    StopLoop();
 }
 
 void Tf_main::AppRestore() {
+    StartLoop();
+}
+
+void Tf_main::StartLoop() {
+    dozing = false;
     tmr.start();
 }
 
+void Tf_main::StopLoop() {
+    dozing = false;
+    tmr.stop();
+}
+
+bool Tf_main::LoopEnabled() const {
+    return tmr.isActive() || dozing;
+}
+
+void Tf_main::WakeLoop() {
+    if (dozing)
+        StartLoop();
+}
+
+bool Tf_main::TickWouldChangeNothing() const {
+    if (logic.level_up || logic.moving || greeting_steps != 0 || !logic.dead_words.empty() ||
+        logic.IsBoardEmpty() || !logic.HasRoom() || FaceNeedsPaint())
+        return false;
+    // Every letter rests on frame 1, none is selected and none explodes.
+    for (int32_t column = 0; column < kBoardSize; ++column) {
+        for (int32_t row = 0; row < kBoardSize; ++row) {
+            const cell_t& cell = logic.Cell(column, row);
+            if (cell.letter > 32 &&
+                (cell.state == csExploding || cell.frame != 1 || logic.IsSelected(column, row)))
+                return false;
+        }
+    }
+    // The pointer checks have nothing left to do: it is over the window with no button held,
+    // or it was found outside and everything was put back.
+    if (!SkinAtRest())
+        return false;
+    // An inactive window puts its buttons back on every tick; that changes nothing once done,
+    // unless the point it uses lies on a button.
+    return isActiveWindow() || (last_mouse_msg == mouse_msg_deactivated && pending_button.empty() &&
+                                ButtonAt(0, 0) < 0);
+}
+
+bool Tf_main::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::KeyPress:
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+    case QEvent::Show:
+        WakeLoop();
+        break;
+    default:
+        break;
+    }
+    return TSkineForm::event(event);
+}
+
 void Tf_main::ThemeApplied() {
+    WakeLoop();
     const theme_t& theme = Theme();
     if (f_scores != nullptr)
         f_scores->SetColors(theme.scores_font_color, theme.scores_back_color);

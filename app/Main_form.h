@@ -33,6 +33,13 @@ class Tf_main : public TSkineForm {
     // One 40 ms tick of the game loop.
     void tmrTimer();
     QTimer tmr;
+    // The game loop runs, or sleeps while the game waits for the player.
+    bool LoopEnabled() const;
+    void StartLoop();
+    void StopLoop();
+    // A sleeping loop runs again; whatever changes the game from outside the main window's
+    // own events calls this.
+    void WakeLoop();
 
     // Runs the command of the button released over itself, once.
     void HandleButtonCommand();
@@ -46,7 +53,7 @@ class Tf_main : public TSkineForm {
     PlayControl control;
 
     // Off: every tick paints, as the game was first made; on: a tick paints only when the
-    // picture or the game state would change.
+    // picture or the game state would change, and the loop sleeps while the game waits.
     bool skip_idle_paints = true;
     // Full paints so far (for measurements).
     int64_t paint_count = 0;
@@ -60,6 +67,7 @@ class Tf_main : public TSkineForm {
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void RunCommand(const std::string& button);
@@ -70,6 +78,8 @@ class Tf_main : public TSkineForm {
     void LoadCommand();
     void EndOfGame();
     bool FaceNeedsPaint() const;
+    // True when the next tick could only advance the clocks.
+    bool TickWouldChangeNothing() const;
     // Runs an entry from the event loop; an error that escapes it is shown, never thrown
     // through Qt.
     template <typename Handler> void Guarded(Handler handler);
@@ -81,6 +91,7 @@ class Tf_main : public TSkineForm {
     OptionsWindow* f_options = nullptr;
     std::string greeting_board;
     painted_state_t painted_state;
+    bool dozing = false;
 };
 
 } // namespace tilvora

@@ -34,7 +34,7 @@ bool StartGame(app_state_t& app, Tf_main& f_main, Dialogs& dialogs) {
     if (!f_main.LoadTheme(app.ThemePath()))
         return false;
     f_main.StartNewGame();
-    f_main.tmr.start();
+    f_main.StartLoop();
     return true;
 }
 

@@ -4,10 +4,12 @@
 #include "WindowRegion.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tilvora {
@@ -92,6 +94,14 @@ bool TSkineForm::InBoard(int32_t x, int32_t y) const {
     return PointInRect(x, y, theme.grid_left, theme.grid_top, theme.grid_right, theme.grid_bottom);
 }
 
+int64_t TSkineForm::ButtonAt(int32_t x, int32_t y) const {
+    for (size_t i = 0; i < theme.skin_buttons.size(); ++i) {
+        if (PointInButton(x, y, theme.skin_buttons[i].second))
+            return static_cast<int64_t>(i);
+    }
+    return -1;
+}
+
 bool TSkineForm::InClient(int32_t x, int32_t y) const {
     return PointInRect(x, y, 0, 0, width(), height());
 }
@@ -114,18 +124,16 @@ void TSkineForm::SkinMouseDown(int32_t x, int32_t y) {
     drag_blocked = false;
     if (InBoard(x, y))
         mouse_pressed = true;
-    auto& buttons = theme.skin_buttons;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (!PointInButton(x, y, buttons[i].second))
-            continue;
-        buttons[i].second.is_pressed = true;
-        ShowButtonLook(i, look_t::pressed);
-        pending_button = buttons[i].first;
-        last_mouse_msg = mouse_msg_pressed;
-        PlaySoundEffect(seButtonDown);
-        mouse_pressed = true;
+    const int64_t index = ButtonAt(x, y);
+    if (index < 0)
         return;
-    }
+    auto& [name, button] = theme.skin_buttons[static_cast<size_t>(index)];
+    button.is_pressed = true;
+    ShowButtonLook(static_cast<size_t>(index), look_t::pressed);
+    pending_button = name;
+    last_mouse_msg = mouse_msg_pressed;
+    PlaySoundEffect(seButtonDown);
+    mouse_pressed = true;
 }
 
 void TSkineForm::SkinMouseUp(int32_t x, int32_t y) {
@@ -180,11 +188,25 @@ void TSkineForm::SkinMouseMove(int32_t x, int32_t y) {
 }
 
 void TSkineForm::TrackPointerOutside() {
+    // Over the window with no button held the pointer is inside, and asking the window system
+    // where it is (a round trip to the display server) is not needed on every tick.
+    if (pointer_over && QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
     const QPoint point = mapFromGlobal(QCursor::pos());
     if (InClient(point.x(), point.y()))
         return;
     SkinMouseMove(point.x(), point.y());
     drag_blocked = true;
+}
+
+bool TSkineForm::SkinAtRest() const {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return false;
+    if (pointer_over)
+        return true;
+    return drag_blocked && !mouse_pressed &&
+           std::none_of(theme.skin_buttons.begin(), theme.skin_buttons.end(),
+                        [](const auto& button) { return button.second.is_pressed; });
 }
 
 TSkineForm::look_t TSkineForm::PaintedLook(size_t index) const {
@@ -322,6 +344,16 @@ void TSkineForm::mouseReleaseEvent(QMouseEvent* event) {
         SkinMouseUp(point.x(), point.y());
     }
     FormMouseUp(event);
+}
+
+void TSkineForm::enterEvent(QEnterEvent* event) {
+    pointer_over = true;
+    QWidget::enterEvent(event);
+}
+
+void TSkineForm::leaveEvent(QEvent* event) {
+    pointer_over = false;
+    QWidget::leaveEvent(event);
 }
 
 void TSkineForm::mouseMoveEvent(QMouseEvent* event) {

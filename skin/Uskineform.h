@@ -51,6 +51,8 @@ class TSkineForm : public QWidget {
     // All four edges belong to the rectangle.
     static bool PointInRect(int32_t x, int32_t y, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     bool InBoard(int32_t x, int32_t y) const;
+    // The index of the first button that contains the point, or -1.
+    int64_t ButtonAt(int32_t x, int32_t y) const;
     bool InClient(int32_t x, int32_t y) const;
 
     // Paints the whole face now and shows it.
@@ -82,6 +84,9 @@ class TSkineForm : public QWidget {
     // A theme was applied; its Top-10 colours go to the windows that show them.
     virtual void ThemeApplied() {}
 
+    // True when the pointer checks of a tick have nothing to do: the pointer is over the
+    // window with no button held, or it was found outside and every button was put back.
+    bool SkinAtRest() const;
     // True when a full paint would change what the skin shows: a button look was copied
     // since the last paint, or a button's look changed.
     bool SkinNeedsPaint() const;
@@ -93,6 +98,8 @@ class TSkineForm : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     enum class look_t { normal, over, pressed, unknown };
@@ -115,6 +122,8 @@ class TSkineForm : public QWidget {
     std::vector<look_t> shown_looks;   // what the face shows at each button
     std::vector<look_t> painted_looks; // what the last full paint drew there
     bool looks_copied = false;         // a look was copied since the last full paint
+    // The window system reported the pointer over the window and has not reported it leaving.
+    bool pointer_over = false;
     EffectPlayer* effects = nullptr;
     WindowDrag drag;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -301,19 +302,19 @@ TEST_F(MainWindowTest, TheGreetingRunsOnAnimationStepsAndAPressEndsItAndActsOnTh
 }
 
 TEST_F(MainWindowTest, ButtonCommandsRunOnceOnARelease) {
-    window.tmr.stop();
+    window.StopLoop();
     dialogs.confirm_answers = {false};
     const board_t board = logic.board;
     Release("btnNew");
     EXPECT_EQ(dialogs.questions, (std::vector<QString>{"Start a new game?"}));
     EXPECT_EQ(logic.board, board);
-    EXPECT_FALSE(window.tmr.isActive());
+    EXPECT_FALSE(window.LoopEnabled());
     EXPECT_TRUE(window.pending_button.empty());
 
     dialogs.confirm_answers = {true};
     Release("btnNew");
     EXPECT_NE(logic.board, board);
-    EXPECT_TRUE(window.tmr.isActive());
+    EXPECT_TRUE(window.LoopEnabled());
 
     // A release that is not over the pressed button, or a name of no command, runs nothing.
     window.pending_button = "btnNew";
@@ -378,11 +379,11 @@ TEST_F(MainWindowTest, SaveAndLoadGoThroughTheFileDialogs) {
 
 TEST_F(MainWindowTest, MinimisingStopsTheLoopAndRestoringStartsIt) {
     window.show();
-    window.tmr.stop();
+    window.StopLoop();
     window.showMinimized();
-    EXPECT_FALSE(window.tmr.isActive());
+    EXPECT_FALSE(window.LoopEnabled());
     window.showNormal();
-    EXPECT_TRUE(window.tmr.isActive());
+    EXPECT_TRUE(window.LoopEnabled());
     // The minimise button and the key "B" minimise too; other keys do nothing.
     Release("btnMinimize");
     EXPECT_TRUE(window.isMinimized());
@@ -392,7 +393,7 @@ TEST_F(MainWindowTest, MinimisingStopsTheLoopAndRestoringStartsIt) {
         QApplication::sendEvent(&window, &press);
     }
     EXPECT_TRUE(window.isMinimized());
-    EXPECT_FALSE(window.tmr.isActive());
+    EXPECT_FALSE(window.LoopEnabled());
 }
 
 // Answers the modal windows of the end of a game as a player would: OK in the name window,
@@ -435,7 +436,7 @@ void FillBoard(QuandelLogic& logic) {
 
 TEST_F(MainWindowTest, AQualifyingResultEntersTheTopTenBeforeTheNewGameQuestion) {
     window.greeting_steps = 0;
-    window.tmr.start();
+    window.StartLoop();
     FillBoard(logic);
     logic.score = 50;
     dialogs.confirm_answers = {false};
@@ -443,7 +444,7 @@ TEST_F(MainWindowTest, AQualifyingResultEntersTheTopTenBeforeTheNewGameQuestion)
     Tick();
     EXPECT_EQ(answerer.seen, (std::vector<std::string>{"name", "scores"}));
     EXPECT_EQ(dialogs.questions, (std::vector<QString>{"Start new game?"}));
-    EXPECT_FALSE(window.tmr.isActive());
+    EXPECT_FALSE(window.LoopEnabled());
     logic.LoadScores(game.app.ScoresPath());
     EXPECT_EQ(std::string(logic.scores.front().name), "anonymous");
     EXPECT_EQ(logic.scores.front().score, 50);
@@ -451,7 +452,7 @@ TEST_F(MainWindowTest, AQualifyingResultEntersTheTopTenBeforeTheNewGameQuestion)
 
 TEST_F(MainWindowTest, ANonQualifyingResultOnlyAsksForANewGame) {
     window.greeting_steps = 0;
-    window.tmr.start();
+    window.StartLoop();
     FillBoard(logic);
     logic.score = 10; // equal to the tenth default entry: does not qualify
     dialogs.confirm_answers = {true};
@@ -459,7 +460,7 @@ TEST_F(MainWindowTest, ANonQualifyingResultOnlyAsksForANewGame) {
     Tick();
     EXPECT_TRUE(answerer.seen.empty());
     EXPECT_EQ(dialogs.questions, (std::vector<QString>{"Start new game?"}));
-    EXPECT_TRUE(window.tmr.isActive());
+    EXPECT_TRUE(window.LoopEnabled());
     EXPECT_EQ(logic.score, 0);
     EXPECT_TRUE(logic.HasFreeCell());
 }
@@ -476,7 +477,7 @@ TEST(StartUp, LoadsTheSettingsThemeAndStartsTheLoop) {
     EXPECT_EQ(game.app.theme_file, "Tilvora.tvt");
     EXPECT_EQ(window.size(), window.Theme().bmp_normal.size());
     EXPECT_EQ(logic.dictionary_name, "English");
-    EXPECT_TRUE(window.tmr.isActive());
+    EXPECT_TRUE(window.LoopEnabled());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -504,7 +505,7 @@ TEST(StartUp, EndsWithAMessageWhenTheThemeIsMissingOrBroken) {
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_TRUE(dialogs.messages[0].startsWith(test.message))
             << dialogs.messages[0].toStdString();
-        EXPECT_FALSE(window.tmr.isActive());
+        EXPECT_FALSE(window.LoopEnabled());
     }
 }
 
@@ -520,6 +521,36 @@ TEST(StartUp, TheSeedComesFromTheEnvironmentWhenItIsAnUnsigned32BitNumber) {
     }
     unsetenv("TILVORA_SEED");
     EXPECT_EQ(SeedFromEnvironment(), std::nullopt);
+}
+
+// A running loop sleeps once a tick could only advance the clocks, and the player's next
+// action wakes it; the game's clock catches up at the next tick.
+TEST_F(MainWindowTest, TheLoopSleepsWhileTheGameWaitsAndWakesOnInput) {
+    window.show();
+    window.greeting_steps = 0;
+    window.StartLoop();
+    QCursor::setPos(window.mapToGlobal(QPoint(-50, -50))); // the player is elsewhere
+    Tick();
+    Tick();
+    EXPECT_FALSE(window.tmr.isActive());
+    EXPECT_TRUE(window.LoopEnabled());
+    const int32_t elapsed = logic.elapsed_ms;
+    now += 10000;
+    SendMouse(QEvent::MouseMove, CellPoint(0, 0), Qt::NoButton);
+    EXPECT_TRUE(window.tmr.isActive());
+    Tick();
+    EXPECT_EQ(logic.elapsed_ms, elapsed + 10000 + tick_interval_ms + 1);
+
+    // A selected letter animates: no sleep while it pulses.
+    const index_t letter = Cells(logic, true).front();
+    Click(CellPoint(letter.column, letter.row));
+    for (int i = 0; i < 5; ++i)
+        Tick();
+    EXPECT_TRUE(window.tmr.isActive());
+    // Minimised, the loop is off and input does not wake it.
+    window.showMinimized();
+    SendMouse(QEvent::MouseMove, CellPoint(0, 0), Qt::NoButton);
+    EXPECT_FALSE(window.LoopEnabled());
 }
 
 } // namespace
