@@ -13,6 +13,7 @@ scale=${4:-1}
 
 scratch=$(mktemp -d)
 game_pid=
+poll_seconds=0.1
 trap EndSession EXIT
 
 # The game writes scores and saves into its data folder, so it runs from a copy; the data
@@ -26,21 +27,26 @@ Fail() {
     exit 1
 }
 
-EndSession() {
+StopGame() {
     if [ -n "$game_pid" ] && GameRunning; then
         kill "$game_pid" 2>/dev/null || true
         wait "$game_pid" 2>/dev/null || true
     fi
+    game_pid=
+}
+
+EndSession() {
+    StopGame
     rm -rf "$scratch"
 }
 
-# Runs the command until it succeeds; false when SECONDS pass first.
+# Runs the command every poll_seconds until it succeeds; false when SECONDS pass first.
 WaitUntil() {
     local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
+        sleep "$poll_seconds"
     done
 }
 
@@ -78,9 +84,8 @@ ShowsWindows() {
 
 # Waits for the main window and sets window, win_x, win_y, win_width and win_height.
 WaitForWindow() {
-    timeout 20 xdotool search --sync --all --onlyvisible --pid "$game_pid" --name '^Tilvora$' \
-        >/dev/null || Fail "no game window within 20 s"
-    window=$(GameWindows | head -n 1)
+    WaitUntil 20 ShowsWindows 1 || Fail "no game window within 20 s"
+    window=$(GameWindows)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     win_x=$X win_y=$Y win_width=$WIDTH win_height=$HEIGHT
 }
