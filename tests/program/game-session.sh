@@ -146,6 +146,19 @@ ClickAt() {
     xdotool mousemove $((win_x + scale * $1)) $((win_y + scale * $2)) click 1
 }
 
+# Clicks the middle of the theme's button NAME.
+ClickButton() {
+    local x1 y1 x2 y2
+    read -r x1 y1 x2 y2 <<<"$(ThemeValue "button $1")"
+    ClickAt $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+}
+
+# Waits for a question box over the main window and answers it with KEY.
+AnswerQuestion() {
+    WaitUntil 10 ShowsWindows 2 || Fail "no question box"
+    xdotool windowfocus --sync "$(GameWindows | grep -vx "$window")" key "$1"
+}
+
 # Clicks the middle of board cell (COLUMN, ROW).
 ClickCell() {
     ClickAt $((grid_left + $1 * cell_width + cell_width / 2)) \
@@ -162,6 +175,12 @@ BoardPattern() {
         -shave "$((3 * scale))x$((3 * scale))" -fill white +opaque "$empty_cell_color" \
         -fill black -opaque "$empty_cell_color" -format '%[max]\n' info: |
         awk '{ row = row ($0 == 0 ? "." : "#") } NR % 10 == 0 { print row; row = "" }'
+}
+
+# Takes a screenshot and sets seen to its board pattern; true when that is EXPECTED.
+BoardShows() {
+    seen=$(BoardPattern "$(Screenshot)")
+    [ "$seen" = "$1" ]
 }
 
 # Replies of tilvora-sim to a new game with the shipped English dictionary and SEED, then

@@ -15,11 +15,7 @@ WaitForWindow
 ClickCell "$from_column" "$from_row"
 ClickCell "$to_column" "$to_row"
 
-BoardShowsExpected() {
-    seen=$(BoardPattern "$(Screenshot)")
-    [ "$seen" = "$expected" ]
-}
-WaitUntil 15 BoardShowsExpected ||
+WaitUntil 15 BoardShows "$expected" ||
     Fail "after moving ($from_column, $from_row) to ($to_column, $to_row) the board shows
 $seen
 instead of
