@@ -22,8 +22,13 @@ cp -r "$session_game_dir" "$scratch/game"
 mkdir -m 700 "$scratch/runtime"
 theme_info=$("$session_theme_tool" info "$scratch/game/data/themes/Tilvora.tvt")
 
+# Ends the script with MESSAGE and the end of the game's output.
 Fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$scratch/game.log" ]; then
+        echo "-- the game's output ends with:" >&2
+        tail -n 40 "$scratch/game.log" >&2
+    fi
     exit 1
 }
 
