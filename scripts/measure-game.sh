@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Prints what the built game costs at rest and how fast it starts, on a display of its own
+# (Xvfb): the CPU share of one core that the idle game and the X server take over 30 s, and
+# the time from launch to the first painted window. Figures, not a pass/fail test; other
+# work on the machine disturbs them.
+#   scripts/measure-game.sh [BUILD_DIR]    (default: build)
+set -euo pipefail
+if [ "${1:-}" != --on-display ]; then
+    build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" --on-display "$build"
+fi
+build=$2
+# shellcheck source-path=SCRIPTDIR source=../tests/program/game-session.sh
+source "$(dirname "$0")/../tests/program/game-session.sh" \
+    "$build/game" "$build/bin/tilvora-sim" "$build/bin/tilvora-theme"
+
+idle_seconds=30
+idle_runs=3
+start_runs=5
+seed=2024
+# xvfb-run starts the X server next to this script.
+server_pid=$(pgrep -P "$PPID" -x Xvfb)
+ticks_per_second=$(getconf CLK_TCK)
+poll_seconds=0.01
+
+# User plus system CPU time of a process, in clock ticks.
+CpuTicks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+Median() {
+    printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"
+}
+
+# Percent of one core that TICKS clock ticks are over SECONDS.
+Percent() {
+    awk -v ticks="$1" -v seconds="$2" -v hz="$ticks_per_second" \
+        'BEGIN { printf "%.2f", 100 * ticks / hz / seconds }'
+}
+
+# One idle run: the greeting is ended by a click on an empty cell with nothing selected, so
+# no letter animates; then both processes are sampled. Sets game_share, server_share and
+# total_share.
+IdleRun() {
+    StartGame TILVORA_SEED="$seed"
+    WaitForWindow
+    ClickCell 0 0
+    sleep 2
+    local game0 server0 game1 server1 seconds started=$EPOCHREALTIME
+    game0=$(CpuTicks "$game_pid") server0=$(CpuTicks "$server_pid")
+    sleep "$idle_seconds"
+    game1=$(CpuTicks "$game_pid") server1=$(CpuTicks "$server_pid")
+    seconds=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
+    game_share=$(Percent $((game1 - game0)) "$seconds")
+    server_share=$(Percent $((server1 - server0)) "$seconds")
+    total_share=$(Percent $((game1 - game0 + server1 - server0)) "$seconds")
+    StopGame
+}
+
+# The colour of screen pixel (X, Y) as #RRGGBB, without a file in between.
+ScreenPixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
+}
+
+MiddlePainted() {
+    local middle
+    middle=$(ScreenPixel $((win_x + win_width / 2)) $((win_y + win_height / 2)))
+    [ "$middle" != "$root_color" ] && [ "$middle" != '#000000' ]
+}
+
+# Sets start_ms to the milliseconds from launch until the middle of the window shows
+# neither the root colour nor black. A screenshot of one pixel takes about 30 ms.
+StartRun() {
+    local launched=${EPOCHREALTIME/./}
+    StartGame
+    WaitForWindow
+    WaitUntil 20 MiddlePainted || Fail "the window was not painted within 20 s"
+    start_ms=$(((${EPOCHREALTIME/./} - launched) / 1000))
+    StopGame
+}
+
+[ "$(SimulatedPattern "$seed" | head -c 1)" = . ] || Fail "cell (0, 0) holds a letter"
+PaintRoot '#808080'
+echo "Idle CPU, % of one core over ${idle_seconds} s (game / Xvfb / together; goal: 0.5 together):"
+games=() servers=() totals=()
+for ((run = 1; run <= idle_runs; ++run)); do
+    IdleRun
+    echo "  run $run: $game_share / $server_share / $total_share"
+    games+=("$game_share") servers+=("$server_share") totals+=("$total_share")
+done
+echo "  median: $(Median "${games[@]}") / $(Median "${servers[@]}") / $(Median "${totals[@]}")"
+
+echo "Start-up to the first painted window, ms:"
+times=()
+for ((run = 1; run <= start_runs; ++run)); do
+    StartRun
+    times+=("$start_ms")
+done
+echo "  runs: ${times[*]}"
+echo "  median: $(Median "${times[@]}")"

@@ -1,0 +1,221 @@
+# shellcheck shell=bash disable=SC2034  # variables set here are read by the sourcing scripts
+# Shared by the whole-program tests and the measuring scripts, sourced with the arguments
+#   GAME_DIR SIM THEME_TOOL [SCALE]
+# (the built game folder, tilvora-sim, tilvora-theme and the integer QT_SCALE_FACTOR).
+# It runs the game from a scratch copy of GAME_DIR on the current X display, finds its
+# window, clicks board cells, reads the board back from screenshots and asks tilvora-sim
+# what the same game looks like. The game is always ended when the sourcing script exits.
+
+session_game_dir=$(cd "${1:?game folder}" && pwd)
+session_sim=${2:?tilvora-sim}
+session_theme_tool=${3:?tilvora-theme}
+scale=${4:-1}
+
+scratch=$(mktemp -d)
+game_pid=
+poll_seconds=0.1
+trap EndSession EXIT
+
+# The game writes scores and saves into its data folder, so it runs from a copy; the data
+# folder is found next to the executable.
+cp -r "$session_game_dir" "$scratch/game"
+mkdir -m 700 "$scratch/runtime"
+theme_info=$("$session_theme_tool" info "$scratch/game/data/themes/Tilvora.tvt")
+
+# Ends the script with MESSAGE and the end of the game's output.
+Fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$scratch/game.log" ]; then
+        echo "-- the game's output ends with:" >&2
+        tail -n 40 "$scratch/game.log" >&2
+    fi
+    exit 1
+}
+
+StopGame() {
+    if [ -n "$game_pid" ] && GameRunning; then
+        kill "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+    fi
+    game_pid=
+}
+
+EndSession() {
+    StopGame
+    rm -rf "$scratch"
+}
+
+# Runs the command every poll_seconds until it succeeds; false when SECONDS pass first.
+WaitUntil() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep "$poll_seconds"
+    done
+}
+
+# A value of the default theme's def.ini, as tilvora-theme prints it ("key = value").
+ThemeValue() {
+    echo "$theme_info" | sed -n "s/^$1 = //p"
+}
+
+# Gives the root window the plain colour #RRGGBB (upper case), which cut-away parts of the
+# game window show. The X server must run with -noreset: otherwise it resets when xsetroot,
+# its last client, leaves, and the root turns black again.
+PaintRoot() {
+    root_color=$1
+    xsetroot -solid "$root_color"
+    [ "$(PixelAt "$(Screenshot)" 0 0)" = "$root_color" ] || Fail "root colour $1 not shown"
+}
+
+# Starts the game with any extra VAR=VALUE arguments in its environment.
+StartGame() {
+    env SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch/runtime" QT_SCALE_FACTOR="$scale" "$@" \
+        "$scratch/game/tilvora" >"$scratch/game.log" 2>&1 &
+    game_pid=$!
+}
+
+# Windows of the game titled "Tilvora" that are on screen: the main window and its message
+# boxes.
+GameWindows() {
+    xdotool search --all --onlyvisible --pid "$game_pid" --name '^Tilvora$' 2>/dev/null || true
+}
+
+# True when the game shows COUNT windows titled "Tilvora".
+ShowsWindows() {
+    [ "$(GameWindows | wc -l)" -eq "$1" ]
+}
+
+# Waits for the main window and sets window, win_x, win_y, win_width and win_height.
+WaitForWindow() {
+    WaitUntil 20 ShowsWindows 1 || Fail "no game window within 20 s"
+    window=$(GameWindows)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    win_x=$X win_y=$Y win_width=$WIDTH win_height=$HEIGHT
+}
+
+GameRunning() {
+    kill -0 "$game_pid" 2>/dev/null
+}
+
+GameEnded() {
+    ! GameRunning
+}
+
+# Takes a screenshot into shot; true when the middle of the window shows neither the root
+# colour nor the black of a window not painted yet.
+WindowPainted() {
+    shot=$(Screenshot)
+    local middle
+    middle=$(PixelAt "$shot" $((win_x + win_width / 2)) $((win_y + win_height / 2)))
+    [ "$middle" != "$root_color" ] && [ "$middle" != '#000000' ]
+}
+
+# Waits for the game to end and sets exit_status; false when it still runs after SECONDS.
+WaitForExit() {
+    WaitUntil "$1" GameEnded || return 1
+    exit_status=0
+    wait "$game_pid" || exit_status=$?
+    game_pid=
+}
+
+# Takes a screenshot of the whole screen and prints its file name.
+Screenshot() {
+    local file
+    file=$(mktemp "$scratch/shot-XXXX.png")
+    import -window root "$file"
+    echo "$file"
+}
+
+# The colour of a screenshot pixel as #RRGGBB.
+PixelAt() {
+    convert "$1" -depth 8 -format "#%[hex:p{$2,$3}]" info:
+}
+
+# A theme colour stored as 0x00BBGGRR, as rgb(R,G,B).
+ThemeColor() {
+    local value=$(($(ThemeValue "$1")))
+    echo "rgb($((value & 255)),$((value >> 8 & 255)),$((value >> 16 & 255)))"
+}
+
+grid_left=$(ThemeValue grid_left)
+grid_top=$(ThemeValue grid_top)
+cell_width=$(ThemeValue cell_width)
+cell_height=$(ThemeValue cell_height)
+empty_cell_color=$(ThemeColor grid_brush_color)
+
+# Clicks the point (X, Y) of the window in theme pixels. (mousemove --sync would wait 15 s
+# when the pointer is there already.)
+ClickAt() {
+    xdotool mousemove $((win_x + scale * $1)) $((win_y + scale * $2)) click 1
+}
+
+# Clicks the middle of the theme's button NAME.
+ClickButton() {
+    local x1 y1 x2 y2
+    read -r x1 y1 x2 y2 <<<"$(ThemeValue "button $1")"
+    ClickAt $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+}
+
+# Waits for a question box over the main window and answers it with KEY.
+AnswerQuestion() {
+    WaitUntil 10 ShowsWindows 2 || Fail "no question box"
+    xdotool windowfocus --sync "$(GameWindows | grep -vx "$window")" key "$1"
+}
+
+# Clicks the middle of board cell (COLUMN, ROW).
+ClickCell() {
+    ClickAt $((grid_left + $1 * cell_width + cell_width / 2)) \
+        $((grid_top + $2 * cell_height + cell_height / 2))
+}
+
+# The board of a screenshot, one line per row: "." for a cell whose inside shows only the
+# grid brush colour (an empty cell), "#" for anything else (a letter or an explosion).
+# Inside each cell, other colours turn white and then the brush colour black.
+BoardPattern() {
+    local w=$((scale * cell_width)) h=$((scale * cell_height))
+    local left=$((win_x + scale * grid_left)) top=$((win_y + scale * grid_top))
+    convert "$1" -crop "$((10 * w))x$((10 * h))+$left+$top" +repage -crop "${w}x$h" +repage \
+        -shave "$((3 * scale))x$((3 * scale))" -fill white +opaque "$empty_cell_color" \
+        -fill black -opaque "$empty_cell_color" -format '%[max]\n' info: |
+        awk '{ row = row ($0 == 0 ? "." : "#") } NR % 10 == 0 { print row; row = "" }'
+}
+
+# Takes a screenshot and sets seen to its board pattern; true when that is EXPECTED.
+BoardShows() {
+    seen=$(BoardPattern "$(Screenshot)")
+    [ "$seen" = "$1" ]
+}
+
+# Replies of tilvora-sim to a new game with the shipped English dictionary and SEED, then
+# the given commands, one per argument.
+Simulate() {
+    local seed=$1
+    shift
+    printf '%s\n' "newgame $session_game_dir/data/dictionaries/English.tvd" "$@" |
+        "$session_sim" --seed "$seed"
+}
+
+# The board of tilvora-sim's last "state" reply in the form of BoardPattern.
+SimulatedPattern() {
+    Simulate "$@" state | tail -n 1 | sed 's/.*"board":\[\([^]]*\)\].*/\1/' |
+        tr ',' '\n' | tr -d '"' | sed 's/[^.]/#/g'
+}
+
+# Picks a move that tilvora-sim accepts in a new game with SEED after the given commands:
+# the first letter in reading order to the last empty cell it has a free path to. Sets
+# from_column, from_row, to_column and to_row.
+PickMove() {
+    local board first cell
+    board=$(SimulatedPattern "$@" | tr -d '\n')
+    first=${board%%#*}
+    from_column=$((${#first} % 10)) from_row=$((${#first} / 10))
+    for ((cell = 99; cell >= 0; --cell)); do
+        [ "${board:cell:1}" = . ] || continue
+        to_column=$((cell % 10)) to_row=$((cell / 10))
+        Simulate "$@" "click $from_column $from_row" "click $to_column $to_row" |
+            tail -n 1 | grep -qx 'click - 2' && return 0
+    done
+    Fail "tilvora-sim found no move"
+}
