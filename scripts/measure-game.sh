@@ -5,14 +5,8 @@
 # work on the machine disturbs them.
 #   scripts/measure-game.sh [BUILD_DIR]    (default: build)
 set -euo pipefail
-if [ "${1:-}" != --on-display ]; then
-    build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" --on-display "$build"
-fi
-build=$2
-# shellcheck source-path=SCRIPTDIR source=../tests/program/game-session.sh
-source "$(dirname "$0")/../tests/program/game-session.sh" \
-    "$build/game" "$build/bin/tilvora-sim" "$build/bin/tilvora-theme"
+# shellcheck source=game-display.sh
+source "$(dirname "$0")/game-display.sh"
 
 idle_seconds=30
 idle_runs=3
