@@ -40,7 +40,10 @@ void BM_FormPaintBusyGame(benchmark::State& state) {
         fixture.window.RepaintFace();
     }
 }
-BENCHMARK(BM_FormPaintBusyGame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_FormPaintBusyGame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_IdleTick(benchmark::State& state) {
     window_fixture_t fixture;
