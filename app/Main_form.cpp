@@ -14,6 +14,7 @@
 #include <filesystem>
 
 namespace tilvora {
+
 Tf_main::Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs)
     : TSkineForm(dialogs), logic(logic), app(app), greeting_board(kCellCount, ' ') {
     setWindowTitle(QStringLiteral("Tilvora"));
