@@ -69,10 +69,11 @@ PaintRoot() {
     [ "$(PixelAt "$(Screenshot)" 0 0)" = "$root_color" ] || Fail "root colour $1 not shown"
 }
 
-# Starts the game with any extra VAR=VALUE arguments in its environment.
+# Starts the game with any extra VAR=VALUE arguments in its environment, on this X display
+# even where the caller's environment picks Qt's offscreen platform (the test suite does).
 StartGame() {
-    env SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch/runtime" QT_SCALE_FACTOR="$scale" "$@" \
-        "$scratch/game/tilvora" >"$scratch/game.log" 2>&1 &
+    env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch/runtime" \
+        QT_SCALE_FACTOR="$scale" "$@" "$scratch/game/tilvora" >"$scratch/game.log" 2>&1 &
     game_pid=$!
 }
 
