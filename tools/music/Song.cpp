@@ -1,8 +1,10 @@
 #include "Song.h"
 
 #include <array>
+#include <cctype>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace tilvora {
 
@@ -10,8 +12,8 @@ namespace {
 
 constexpr double lead_level = 0.3;
 constexpr double pad_level = 0.055;
-constexpr double bass_level = 0.35;
-constexpr double arpeggio_level = 0.1;
+constexpr double bass_level = 0.27;
+constexpr double arpeggio_level = 0.15;
 constexpr double kick_level = 0.5;
 constexpr double snare_level = 0.22;
 constexpr double hat_level = 0.07;
@@ -36,9 +38,10 @@ std::vector<std::string> Tokens(const std::string& line) {
 // The pitch class of a name like "C", "Bb" or "F#" at the front of text; the rest is left.
 int PitchClass(std::string_view& text, const std::string& part) {
     constexpr std::array<int, 7> naturals{9, 11, 0, 2, 4, 5, 7}; // A to G
-    if (text.empty() || std::tolower(text[0]) < 'a' || std::tolower(text[0]) > 'g')
+    const int letter = text.empty() ? 0 : std::tolower(static_cast<unsigned char>(text[0]));
+    if (letter < 'a' || letter > 'g')
         Unreadable(part, std::string(text));
-    int pitch = naturals[std::tolower(text[0]) - 'a'];
+    int pitch = naturals[static_cast<size_t>(letter - 'a')];
     text.remove_prefix(1);
     if (!text.empty() && (text[0] == '#' || text[0] == 'b')) {
         pitch += text[0] == '#' ? 1 : 11;

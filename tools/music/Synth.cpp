@@ -23,11 +23,11 @@ double Envelope(const voice_t& voice, double t, double hold) {
     return level;
 }
 
-} // namespace
-
 double NoteFrequency(int midi_note) {
     return 440.0 * std::pow(2.0, (midi_note - 69) / 12.0);
 }
+
+} // namespace
 
 Synth::Synth(int rate, double seconds) {
     mix.rate = rate;

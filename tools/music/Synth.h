@@ -19,8 +19,6 @@ struct voice_t {
     double vibrato = 0;              // depth as a fraction of the frequency, at 5 Hz
 };
 
-double NoteFrequency(int midi_note);
-
 class Synth {
   public:
     Synth(int rate, double seconds);

@@ -16,7 +16,7 @@ using namespace tilvora;
 using arguments_t = std::vector<std::string>;
 
 constexpr int track_rate = 22050;
-constexpr float track_quality = 0.1f; // about 60 kbit/s for stereo at this rate
+constexpr float track_quality = 0.3f; // about 40 kbit/s for stereo at this rate
 
 const std::string usage =
     "usage: tilvora-music tracks OUT_DIR\n"
