@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,12 +22,25 @@ const std::vector<std::string> shipped_tracks{"TilvoraNights.ogg", "TilvoraDaybr
 
 using music_t = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
+// The largest sample the mixer has put out since it was last reset to 0.
+std::atomic<int> loudest{0};
+
+void TrackLoudest(void*, Uint8* stream, int length) {
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    int largest = loudest;
+    for (int i = 0; i < length / 2; ++i)
+        largest = std::max(largest, std::abs(static_cast<int>(samples[i])));
+    loudest = largest;
+}
+
 // One audio device for all the tests, on whatever driver SDL_AUDIODRIVER names.
 class MusicFiles : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         opened = SDL_Init(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+                 Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) == 0;
+        if (opened)
+            Mix_SetPostMix(TrackLoudest, nullptr);
     }
     static void TearDownTestSuite() {
         Mix_CloseAudio();
@@ -32,18 +48,21 @@ class MusicFiles : public ::testing::Test {
     }
     void SetUp() override { ASSERT_TRUE(opened) << SDL_GetError(); }
 
-    // Loads path, checks its type and that it is still playing a moment after it starts;
-    // the music, for further checks.
+    // Loads path, checks its type and that it is still playing, and audible, a moment after
+    // it starts; the music, for further checks.
     static music_t ExpectPlays(const std::string& path, Mix_MusicType type) {
         music_t music(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
         EXPECT_NE(music, nullptr) << path << ": " << Mix_GetError();
         if (!music)
             return music;
         EXPECT_EQ(Mix_GetMusicType(music.get()), type) << path;
+        loudest = 0;
         EXPECT_EQ(Mix_PlayMusic(music.get(), 0), 0) << path << ": " << Mix_GetError();
-        SDL_Delay(100);
+        SDL_Delay(200);
         EXPECT_EQ(Mix_PlayingMusic(), 1) << path;
         Mix_HaltMusic();
+        // The dummy driver mixes too; a module whose sample went unread plays silence.
+        EXPECT_GT(loudest, 1000) << path << " is silent";
         return music;
     }
 
