@@ -14,11 +14,10 @@ float LargestStep(const samples_t& samples) {
     return largest;
 }
 
-TEST(ThemeSounds, LoopedSoundsJoinWithoutAClick) {
-    for (const samples_t& loop : {MoveSound(), MusicTrack()}) {
-        ASSERT_FALSE(loop.empty());
-        EXPECT_LE(std::abs(loop.front() - loop.back()), LargestStep(loop));
-    }
+TEST(ThemeSounds, LoopedSoundJoinsWithoutAClick) {
+    const samples_t loop = MoveSound();
+    ASSERT_FALSE(loop.empty());
+    EXPECT_LE(std::abs(loop.front() - loop.back()), LargestStep(loop));
 }
 
 TEST(ThemeSounds, OneShotsStartAndEndInSilence) {

@@ -26,6 +26,12 @@ QByteArray Encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
+QByteArray Wav(const samples_t& samples) {
+    const std::vector<uint8_t> bytes = WavBytes({sound_rate, 1, samples});
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
 // A colour as def.ini writes it: 0x00BBGGRR in hexadecimal.
 std::string Bgr(const QColor& color) {
     char text[16];
@@ -74,13 +80,13 @@ std::vector<package_member_t> DefaultThemeMembers(const theme_fonts_t& fonts) {
         {"font.bmp", Encoded(PaintFontPicture(fonts), "BMP")},
         {"digits.bmp", Encoded(PaintDigitsPicture(fonts), "BMP")},
         {"exp.bmp", Encoded(PaintExplosionPicture(), "BMP")},
-        {"explosion.wav", WavBytes(ExplosionSound())},
-        {"pick.wav", WavBytes(PickSound())},
-        {"levelup.wav", WavBytes(LevelUpSound())},
-        {"nopath.wav", WavBytes(NoPathSound())},
-        {"move.wav", WavBytes(MoveSound())},
-        {"butover.wav", WavBytes(ButtonOverSound())},
-        {"butdown.wav", WavBytes(ButtonDownSound())},
+        {"explosion.wav", Wav(ExplosionSound())},
+        {"pick.wav", Wav(PickSound())},
+        {"levelup.wav", Wav(LevelUpSound())},
+        {"nopath.wav", Wav(NoPathSound())},
+        {"move.wav", Wav(MoveSound())},
+        {"butover.wav", Wav(ButtonOverSound())},
+        {"butdown.wav", Wav(ButtonDownSound())},
     };
 }
 
@@ -88,7 +94,6 @@ std::vector<package_member_t> DefaultWindowExtras(const theme_fonts_t& fonts) {
     return {
         {"name.bmp", Encoded(PaintNameWindowBackground(fonts), "BMP")},
         {"logo.png", Encoded(PaintLogo(fonts), "PNG")},
-        {"music.wav", WavBytes(MusicTrack())},
     };
 }
 

@@ -13,8 +13,8 @@ namespace tilvora {
 // The theme's members, in package order. Needs a QGuiApplication (fonts).
 std::vector<package_member_t> DefaultThemeMembers(const theme_fonts_t& fonts);
 std::string DefaultThemeDescription();
-// The name window's background (name.bmp), the About logo (logo.png) and a music track
-// (music.wav), which the game ships beside the theme.
+// The name window's background (name.bmp) and the About logo (logo.png), which the game
+// builds in beside the theme.
 std::vector<package_member_t> DefaultWindowExtras(const theme_fonts_t& fonts);
 
 // Writes members as files into folder, creating it; throws std::runtime_error on failure.

@@ -1,7 +1,6 @@
 #include "ThemeSounds.h"
 
 #include "ThemeArt.h"
-#include "WavWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -136,34 +135,6 @@ samples_t ButtonDownSound() {
         out[i] = static_cast<float>(0.35 * click + 0.3 * body);
     }
     return Faded(out);
-}
-
-samples_t MusicTrack() {
-    constexpr double beat = 0.5;
-    // Am, F, C, G: the chord tones in semitones from A4, bass an octave and more below.
-    const std::array<std::array<int, 3>, 4> chords{
-        {{0, 3, 7}, {-4, 0, 3}, {-9, -5, -2}, {-2, 2, 5}}};
-    const std::array<int, 8> pattern{0, 1, 2, 1, 0, 2, 1, 2};
-    samples_t out = Silence(2 * chords.size() * 4 * beat);
-    for (size_t pass = 0; pass < 2; ++pass) {
-        for (size_t c = 0; c < chords.size(); ++c) {
-            const double bar = (pass * chords.size() + c) * 4 * beat;
-            const auto& chord = chords[c];
-            for (size_t k = 0; k < 8; ++k) {
-                const int octave = (k >= 4 && pass == 1) ? 24 : 12;
-                AddBell(out, bar + k * beat / 2, Note(chord[pattern[k]] + octave), 0.09, 0.35);
-            }
-            AddBell(out, bar, Note(chord[0] - 24), 0.22, 0.9);
-            AddBell(out, bar + 2 * beat, Note(chord[0] - 24), 0.14, 0.7);
-            for (int tone : chord)
-                AddBell(out, bar, Note(tone), 0.05, 1.2);
-        }
-    }
-    const float peak = *std::max_element(
-        out.begin(), out.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
-    for (float& sample : out)
-        sample *= 0.7f / std::abs(peak);
-    return out;
 }
 
 } // namespace tilvora

@@ -1,10 +1,13 @@
-// The default theme's seven sound effects and a music track, synthesised sample by sample.
+// The default theme's seven sound effects, synthesised sample by sample.
 #pragma once
 
 #include <vector>
 
 namespace tilvora {
 
+inline constexpr int sound_rate = 22050;
+
+// Mono samples in -1 to 1.
 using samples_t = std::vector<float>;
 
 samples_t PickSound();
@@ -15,7 +18,5 @@ samples_t ExplosionSound();
 samples_t LevelUpSound();
 samples_t ButtonOverSound();
 samples_t ButtonDownSound();
-// A calm loop of about 16 seconds; its last notes ring on into its start, so it loops too.
-samples_t MusicTrack();
 
 } // namespace tilvora
