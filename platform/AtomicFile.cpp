@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,11 +26,16 @@ std::string FolderOf(const std::string& path) {
 
 // Calls make with fresh names beside path until it succeeds (a result of 0 or more) or fails
 // for another reason than a name in use. temp_path holds the name made, or is empty.
+std::string TemporaryPrefix(const std::string& path) {
+    return path + ".tmp.";
+}
+
 template <typename Make>
 int WithFreshName(const std::string& path, std::string& temp_path, Make make) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp_path = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
+        temp_path =
+            TemporaryPrefix(path) + std::to_string(getpid()) + "." + std::to_string(counter++);
         const int result = make(temp_path.c_str());
         if (result >= 0) {
             return result;
@@ -79,9 +87,30 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// A writer killed between naming its temporary file and the rename leaves that name behind
+// (the two steps cannot be one). The next write removes the names of writers that are gone.
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string prefix = std::filesystem::path(TemporaryPrefix(path)).filename().string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FolderOf(path), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        pid_t writer = 0;
+        const char* first = name.data() + prefix.size();
+        const auto [last, parse_error] = std::from_chars(first, name.data() + name.size(), writer);
+        if (parse_error != std::errc() || *last != '.' || writer <= 0 || writer == getpid())
+            continue;
+        if (kill(writer, 0) != 0 && errno == ESRCH)
+            unlink(entry->path().c_str());
+    }
+}
+
 } // namespace
 
 bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size) {
+    RemoveStaleTemporaries(path);
     // The bytes go first to a file without a name, so a write killed before the rename leaves
     // nothing behind; a file system without unnamed files gets a named one.
     std::string temp_path;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -51,10 +52,32 @@ TEST(AtomicFile, AKilledWriteLeavesTheOldFileAndNothingElse) {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        ASSERT_EQ(temp.EntryCount(), 1u) << "after a kill at " << delay_ms << " ms";
         const std::vector<uint8_t> bytes = temp.Read("target.bin");
-        EXPECT_TRUE(bytes == old_bytes || bytes == new_bytes);
+        EXPECT_TRUE(bytes == old_bytes || bytes == new_bytes) << "after a kill at " << delay_ms;
     }
+    // A kill between naming the temporary file and the rename leaves the name behind; the
+    // next write clears whatever the killed writers left.
+    ASSERT_TRUE(WriteFileAtomically(path, old_bytes));
+    EXPECT_EQ(temp.EntryCount(), 1u);
+}
+
+TEST(AtomicFile, AWriteClearsOnlyTheTemporariesOfWritersThatAreGone) {
+    TempFolder temp;
+    const std::string path = temp.Path("target.bin");
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = path + ".tmp." + std::to_string(gone) + ".0";
+    const std::string live = path + ".tmp." + std::to_string(getppid()) + ".0";
+    const std::string other = temp.Path("other.bin.tmp.") + std::to_string(gone) + ".0";
+    for (const std::string& name : {stale, live, other})
+        std::ofstream(name) << "x";
+    ASSERT_TRUE(WriteFileAtomically(path, std::vector<uint8_t>{1}));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 TEST(AppFolder, ExecutableFolderHoldsThisProgram) {
