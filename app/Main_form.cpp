@@ -1,5 +1,6 @@
 #include "Main_form.h"
 
+#include "BackgroundMusic.h"
 #include "Greeting.h"
 #include "Name_form.h"
 #include "OptionsSeam.h"
@@ -49,6 +50,8 @@ void Tf_main::tmrTimer() {
         PlaySoundEffect(seLevelUp);
     if (!isActiveWindow())
         FormDeactivate();
+    if (music != nullptr)
+        music->AdvanceAtEnd();
     if (frame.tick_result == 0)
         StopMoveSound();
     else if (frame.tick_result == 2)
@@ -202,10 +205,14 @@ void Tf_main::FormDeactivate() {
 
 void Tf_main::AppMinimize() {
     StopLoop();
+    if (music != nullptr)
+        music->AppMinimize();
 }
 
 void Tf_main::AppRestore() {
     StartLoop();
+    if (music != nullptr)
+        music->AppRestore();
 }
 
 void Tf_main::StartLoop() {
@@ -229,7 +236,8 @@ void Tf_main::WakeLoop() {
 
 bool Tf_main::TickWouldChangeNothing() const {
     if (logic.level_up || logic.moving || greeting_steps != 0 || !logic.dead_words.empty() ||
-        logic.IsBoardEmpty() || !logic.HasRoom() || FaceNeedsPaint())
+        logic.IsBoardEmpty() || !logic.HasRoom() || FaceNeedsPaint() ||
+        (music != nullptr && music->TrackEnded()))
         return false;
     // Every letter rests on frame 1, none is selected and none explodes.
     for (int32_t column = 0; column < kBoardSize; ++column) {

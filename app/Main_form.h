@@ -15,6 +15,7 @@
 
 namespace tilvora {
 
+class BackgroundMusic;
 class OptionsWindow;
 class Tf_name;
 class Tf_scores;
@@ -27,6 +28,8 @@ class Tf_main : public TSkineForm {
 
     // The windows created after this one.
     void SetCompanions(Tf_scores* scores, Tf_name* name, OptionsWindow* options);
+    // The background music that the loop advances and minimising pauses.
+    void SetMusic(BackgroundMusic* background_music) { music = background_music; }
 
     // A new game with the current dictionary.
     void StartNewGame();
@@ -89,6 +92,7 @@ class Tf_main : public TSkineForm {
     Tf_scores* f_scores = nullptr;
     Tf_name* f_name = nullptr;
     OptionsWindow* f_options = nullptr;
+    BackgroundMusic* music = nullptr;
     std::string greeting_board;
     painted_state_t painted_state;
     bool dozing = false;
