@@ -1,14 +1,18 @@
-// Tilvora: the game core first, then the windows in their order, then the start of play.
+// Tilvora: the game core first, then the audio device and the windows in their order, then the
+// start of play.
+#include "AudioDevice.h"
 #include "Main_form.h"
 #include "Name_form.h"
 #include "ProcessClock.h"
 #include "Scores_form.h"
 #include "StartUp.h"
+#include "ThemeEffects.h"
 
 #include <QApplication>
 #include <QScreen>
 
 #include <exception>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     using namespace tilvora;
@@ -18,8 +22,12 @@ int main(int argc, char* argv[]) {
 
     app_state_t app;
     app.app_dir = ExecutableFolder();
+    // Opened before the windows and released after them; without an output the game is silent.
+    const std::shared_ptr<AudioDevice> audio_device = AudioDevice::Open();
+    ThemeEffects effects(audio_device, app);
     QtDialogs dialogs;
     Tf_main f_main(logic, app, dialogs);
+    f_main.SetEffectPlayer(&effects);
     Tf_scores f_scores(logic, app, dialogs);
     Tf_name f_name(logic, app, f_scores);
     f_main.SetCompanions(&f_scores, &f_name, nullptr);

@@ -1,0 +1,47 @@
+#include "OutputStream.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <climits>
+
+namespace tilvora {
+
+std::shared_ptr<const SoundFile> SoundFile::Decode(std::shared_ptr<AudioDevice> device,
+                                                   std::span<const char> bytes) {
+    if (!device->IsOpen() || bytes.empty() || bytes.size() > INT_MAX)
+        return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    if (chunk == nullptr)
+        return nullptr;
+    return std::make_shared<const SoundFile>(std::move(device), chunk);
+}
+
+SoundFile::~SoundFile() {
+    Mix_FreeChunk(chunk);
+}
+
+OutputStream::~OutputStream() {
+    if (file->Device().Holds(claim))
+        Mix_HaltChannel(claim.channel);
+}
+
+void OutputStream::play() {
+    AudioDevice& device = file->Device();
+    if (!device.Holds(claim))
+        claim = device.StartChunk(file->Chunk(), repeat);
+    else if (Mix_Paused(claim.channel) != 0)
+        Mix_Resume(claim.channel);
+}
+
+void OutputStream::stop() {
+    if (file->Device().Holds(claim))
+        Mix_Pause(claim.channel);
+}
+
+bool OutputStream::isPlaying() const {
+    return file->Device().Holds(claim) && Mix_Paused(claim.channel) == 0;
+}
+
+} // namespace tilvora

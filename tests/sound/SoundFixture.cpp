@@ -1,0 +1,45 @@
+#include "SoundFixture.h"
+
+#include "PackageFixture.h"
+#include "WavWriter.h"
+
+#include <SDL_mixer.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+namespace tilvora::testing {
+
+QByteArray ToneBytes(std::chrono::milliseconds length) {
+    std::vector<float> samples(static_cast<size_t>(sound_rate * length.count() / 1000));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.1f * std::sin(2 * std::numbers::pi_v<float> * 440 * i / sound_rate);
+    return WavBytes(samples);
+}
+
+ScratchFile::ScratchFile(const std::string& name, const QByteArray& bytes)
+    : path(ScratchPath(name)) {
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path;
+}
+
+ScratchFile::~ScratchFile() {
+    std::remove(path.c_str());
+}
+
+int SoundingChannels() {
+    return Mix_Playing(-1);
+}
+
+void AudioTest::SetUp() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    device = AudioDevice::Open();
+    ASSERT_TRUE(device->IsOpen()) << "no audio output: " << std::getenv("SDL_AUDIODRIVER");
+}
+
+} // namespace tilvora::testing
