@@ -1,6 +1,7 @@
 // Tilvora: the game core first, then the audio device and the windows in their order, then the
 // start of play.
 #include "AudioDevice.h"
+#include "BackgroundMusic.h"
 #include "Main_form.h"
 #include "Name_form.h"
 #include "ProcessClock.h"
@@ -25,15 +26,26 @@ int main(int argc, char* argv[]) {
     // Opened before the windows and released after them; without an output the game is silent.
     const std::shared_ptr<AudioDevice> audio_device = AudioDevice::Open();
     ThemeEffects effects(audio_device, app);
+    BackgroundMusic music(audio_device, app); // released before the effects
     QtDialogs dialogs;
     Tf_main f_main(logic, app, dialogs);
     f_main.SetEffectPlayer(&effects);
     Tf_scores f_scores(logic, app, dialogs);
     Tf_name f_name(logic, app, f_scores);
     f_main.SetCompanions(&f_scores, &f_name, nullptr);
+    f_main.SetMusic(&music);
+    // A track that ends wakes the game loop, which starts the next one; the handler goes
+    // before the main window does.
+    BackgroundMusic::SetTrackEndedHandler([&f_main] {
+        QMetaObject::invokeMethod(
+            &f_main, [&f_main] { f_main.WakeLoop(); }, Qt::QueuedConnection);
+    });
+    const struct track_ended_guard_t {
+        ~track_ended_guard_t() { BackgroundMusic::SetTrackEndedHandler({}); }
+    } track_ended_guard;
 
     try {
-        if (!StartGame(app, f_main, dialogs))
+        if (!StartGame(app, f_main, dialogs, &music))
             return 1;
     } catch (const std::exception& error) {
         dialogs.ShowMessage(nullptr, QString::fromUtf8(error.what()));

@@ -16,10 +16,13 @@
 namespace tilvora::testing {
 
 QByteArray ToneBytes(std::chrono::milliseconds length) {
-    std::vector<float> samples(static_cast<size_t>(sound_rate * length.count() / 1000));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.1f * std::sin(2 * std::numbers::pi_v<float> * 440 * i / sound_rate);
-    return WavBytes(samples);
+    audio_t tone;
+    tone.samples.resize(static_cast<size_t>(tone.rate * length.count() / 1000));
+    for (size_t i = 0; i < tone.samples.size(); ++i)
+        tone.samples[i] = 0.1f * std::sin(2 * std::numbers::pi_v<float> * 440 * i / tone.rate);
+    const std::vector<uint8_t> bytes = WavBytes(tone);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
 }
 
 ScratchFile::ScratchFile(const std::string& name, const QByteArray& bytes)
