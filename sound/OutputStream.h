@@ -29,7 +29,7 @@ class SoundFile {
     Mix_Chunk* chunk;
 };
 
-// One playback of a sound file. Releasing the stream silences it.
+// One playback of a decoded sound (never empty). Releasing the stream silences it.
 class OutputStream {
   public:
     explicit OutputStream(std::shared_ptr<const SoundFile> file) : file(std::move(file)) {}
