@@ -33,10 +33,10 @@ Percent() {
 }
 
 # One idle run: the greeting is ended by a click on an empty cell with nothing selected, so
-# no letter animates; then both processes are sampled. Sets game_share, server_share and
-# total_share.
+# no letter animates; then both processes are sampled. Extra VAR=VALUE arguments go to the
+# game's environment. Sets game_share, server_share and total_share.
 IdleRun() {
-    StartGame TILVORA_SEED="$seed"
+    StartGame TILVORA_SEED="$seed" "$@"
     WaitForWindow
     ClickCell 0 0
     sleep 2
@@ -75,14 +75,28 @@ StartRun() {
 
 [ "$(SimulatedPattern "$seed" | head -c 1)" = . ] || Fail "cell (0, 0) holds a letter"
 PaintRoot '#808080'
-echo "Idle CPU, % of one core over ${idle_seconds} s (game / Xvfb / together; goal: 0.5 together):"
-games=() servers=() totals=()
-for ((run = 1; run <= idle_runs; ++run)); do
-    IdleRun
-    echo "  run $run: $game_share / $server_share / $total_share"
-    games+=("$game_share") servers+=("$server_share") totals+=("$total_share")
+# The shipped settings play the music folder at start ([music] loop_all=1); without it the
+# game starts silent.
+SetMusicAtStart() {
+    sed -i "s/^loop_all=.*/loop_all=$1/" "$scratch/game/data/settings.ini"
+}
+
+# Three rests: no audio output at all (the game loop alone), an open output with nothing to
+# play (the audio library mixes silence), and the music playing.
+for setting in "no audio output:0:SDL_AUDIODRIVER=none" "silent audio output:0:" \
+    "music playing:1:"; do
+    IFS=: read -r name music environment <<<"$setting"
+    SetMusicAtStart "$music"
+    echo "Idle CPU, % of one core over ${idle_seconds} s, $name (game / Xvfb / together):"
+    games=() servers=() totals=()
+    for ((run = 1; run <= idle_runs; ++run)); do
+        # shellcheck disable=SC2086  # the environment is one VAR=VALUE word or none
+        IdleRun $environment
+        echo "  run $run: $game_share / $server_share / $total_share"
+        games+=("$game_share") servers+=("$server_share") totals+=("$total_share")
+    done
+    echo "  median: $(Median "${games[@]}") / $(Median "${servers[@]}") / $(Median "${totals[@]}")"
 done
-echo "  median: $(Median "${games[@]}") / $(Median "${servers[@]}") / $(Median "${totals[@]}")"
 
 echo "Start-up to the first painted window, ms:"
 times=()
