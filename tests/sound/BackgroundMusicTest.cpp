@@ -10,13 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
-namespace tilvora {
+namespace tilvora::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::AudioTest;
-using testing::EndsWithin;
-using testing::ToneBytes;
 
 class BackgroundMusicTest : public AudioTest {
   protected:
@@ -118,4 +115,4 @@ TEST_F(BackgroundMusicTest, AnEmptyFolderGivesAnEmptyPlaylistAndNoMusic) {
 }
 
 } // namespace
-} // namespace tilvora
+} // namespace tilvora::testing

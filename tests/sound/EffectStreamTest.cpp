@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace tilvora {
+namespace tilvora::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::AudioTest;
-using testing::EndsWithin;
-using testing::PlaysThrough;
-using testing::SoundingChannels;
-using testing::ToneBytes;
 
 using OutputStreamTest = AudioTest;
 using QdSoundStreamTest = AudioTest;
@@ -123,4 +118,4 @@ TEST_F(QdSoundStreamTest, ANewSoundLeavesTheOldStreamsPlaying) {
 }
 
 } // namespace
-} // namespace tilvora
+} // namespace tilvora::testing

@@ -7,15 +7,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-namespace tilvora {
+namespace tilvora::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::AudioTest;
-using testing::EndsWithin;
-using testing::PlaysThrough;
-using testing::ScratchFile;
-using testing::ToneBytes;
 
 using MusicStreamTest = AudioTest;
 
@@ -93,4 +88,4 @@ TEST_F(MusicStreamTest, AFileThatIsNoMusicGivesNoStream) {
 }
 
 } // namespace
-} // namespace tilvora
+} // namespace tilvora::testing

@@ -9,11 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-namespace tilvora {
+namespace tilvora::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ToneBytes;
 
 // Names an output driver SDL does not have, for the life of the object.
 class NoOutputDriver {
@@ -60,4 +59,4 @@ TEST(NoDeviceTest, EverySoundAndMusicCallIsHarmless) {
 }
 
 } // namespace
-} // namespace tilvora
+} // namespace tilvora::testing

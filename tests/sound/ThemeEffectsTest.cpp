@@ -8,15 +8,10 @@
 
 #include <vector>
 
-namespace tilvora {
+namespace tilvora::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::AudioTest;
-using testing::EndsWithin;
-using testing::PlaysThrough;
-using testing::SoundingChannels;
-using testing::ToneBytes;
 
 struct effect_case_t {
     SoundEffect effect;
@@ -114,4 +109,4 @@ TEST_F(ThemeEffectsTest, CodesOutsideTheSevenEffectsDoNothing) {
 }
 
 } // namespace
-} // namespace tilvora
+} // namespace tilvora::testing
