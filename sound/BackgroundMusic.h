@@ -13,14 +13,6 @@
 
 namespace tilvora {
 
-// The file dialog of the Browse button: Qt's filter text, the last entry chosen at first.
-inline constexpr char music_browse_filter[] =
-    "Windows waveform (*.WAV);;Ogg files (*.OGG);;MPEG layer 3 audio (*.MP3);;"
-    "Trecker files (*.MOD *.IT *.S3M *.XM);;"
-    "All supported audio files (*.WAV *.OGG *.MP3 *.MOD *.IT *.S3M *.XM)";
-inline constexpr char music_browse_initial_filter[] =
-    "All supported audio files (*.WAV *.OGG *.MP3 *.MOD *.IT *.S3M *.XM)";
-
 // The state of the music controls that the options window shows; "Music enabled" itself is
 // the switch cb_music of the shared state.
 struct music_controls_t {
