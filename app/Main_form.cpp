@@ -305,18 +305,21 @@ void Tf_main::changeEvent(QEvent* event) {
         Guarded([this] { FormDeactivate(); });
     } else if (event->type() == QEvent::WindowStateChange) {
         const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        if (isMinimized() && !(old_state & Qt::WindowMinimized))
-            AppMinimize();
-        else if (!isMinimized() && (old_state & Qt::WindowMinimized))
-            AppRestore();
+        Guarded([this, old_state] {
+            if (isMinimized() && !(old_state & Qt::WindowMinimized))
+                AppMinimize();
+            else if (!isMinimized() && (old_state & Qt::WindowMinimized))
+                AppRestore();
+        });
     }
 }
 
 void Tf_main::closeEvent(QCloseEvent* event) {
-    if (dialogs.Confirm(this, QStringLiteral("Are you shure you want to exit?")))
-        event->accept();
-    else
-        event->ignore();
+    event->ignore();
+    Guarded([this, event] {
+        if (dialogs.Confirm(this, QStringLiteral("Are you shure you want to exit?")))
+            event->accept();
+    });
 }
 
 } // namespace tilvora

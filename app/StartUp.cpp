@@ -45,14 +45,11 @@ void StartMusic(const IniFile& settings, app_state_t& app, BackgroundMusic& musi
     music_controls_t& controls = music.controls;
     app.music_file = settings.ReadString("music", "file", app.music_file);
     controls.cb_loop = settings.ReadBool("music", "loop", false);
-    if (controls.cb_loop) {
-        controls.bt_next_enabled = false;
-        controls.bt_browse_enabled = true;
-    }
+    if (controls.cb_loop)
+        controls.EnableForMode(true);
     controls.cb_loop_all = settings.ReadBool("music", "loop_all", true);
     if (controls.cb_loop_all) {
-        controls.bt_next_enabled = true;
-        controls.bt_browse_enabled = false;
+        controls.EnableForMode(false);
         app.cb_music = true;
     }
     if (music.playlist.empty())

@@ -97,8 +97,7 @@ void BackgroundMusic::cb_musicClick(bool checked) {
 void BackgroundMusic::cb_loopClick() {
     controls.cb_loop = true;
     controls.cb_loop_all = false;
-    controls.bt_next_enabled = false;
-    controls.bt_browse_enabled = true;
+    controls.EnableForMode(true);
     if (music_stream == nullptr)
         return;
     music_stream->setRepeat(controls.cb_loop);
@@ -109,8 +108,7 @@ void BackgroundMusic::cb_loopClick() {
 void BackgroundMusic::cb_loop_allClick() {
     controls.cb_loop_all = true;
     controls.cb_loop = false;
-    controls.bt_next_enabled = true;
-    controls.bt_browse_enabled = false;
+    controls.EnableForMode(false);
     ScanMusicFolder();
     PlayNextTrack();
 }

@@ -23,6 +23,12 @@ struct music_controls_t {
     bool bt_next_enabled = true;
     bool bt_browse_enabled = false;
     std::string lb_music; // the file name of the track shown
+
+    // "Loop current track" lets the player browse for a track; the playlist mode has Next.
+    void EnableForMode(bool loop_current) {
+        bt_next_enabled = !loop_current;
+        bt_browse_enabled = loop_current;
+    }
 };
 
 class BackgroundMusic {

@@ -6,10 +6,29 @@
 #include <climits>
 
 namespace tilvora {
+namespace {
+
+// The length of the sound in seconds as its decoder reports it without decoding it, or a
+// negative value when the bytes are no sound or their length is unknown.
+double ReportedSeconds(std::span<const char> bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* probe = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr;
+    if (probe == nullptr)
+        return -1;
+    const double seconds = Mix_MusicDuration(probe);
+    Mix_FreeMusic(probe);
+    return seconds;
+}
+
+} // namespace
 
 std::shared_ptr<const SoundFile> SoundFile::Decode(std::shared_ptr<AudioDevice> device,
                                                    std::span<const char> bytes) {
     if (!device->IsOpen() || bytes.empty() || bytes.size() > INT_MAX)
+        return nullptr;
+    // A sound is decoded whole into memory, and a few compressed megabytes can hold hours:
+    // a sound longer than an effect could reasonably be is refused before it is decoded.
+    if (ReportedSeconds(bytes) > max_effect_seconds)
         return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;

@@ -9,10 +9,14 @@
 
 namespace tilvora {
 
+// The longest effect decoded; about 10 MiB of samples at the output's rate.
+inline constexpr double max_effect_seconds = 60;
+
 // A sound decoded once from the bytes of a sound file (WAV, Ogg, MP3, tracker formats).
 class SoundFile {
   public:
-    // Empty when the device is closed or the bytes are no sound it can decode.
+    // Empty when the device is closed, the bytes are no sound it can decode, or the sound is
+    // longer than max_effect_seconds.
     static std::shared_ptr<const SoundFile> Decode(std::shared_ptr<AudioDevice> device,
                                                    std::span<const char> bytes);
     SoundFile(std::shared_ptr<AudioDevice> device, Mix_Chunk* chunk)

@@ -16,6 +16,12 @@ using namespace std::chrono_literals;
 using OutputStreamTest = AudioTest;
 using QdSoundStreamTest = AudioTest;
 
+// Effects are decoded whole, so a sound longer than any effect is refused before decoding.
+TEST_F(OutputStreamTest, ASoundLongerThanAnEffectCouldBeIsNotDecoded) {
+    EXPECT_NE(SoundFile::Decode(device, ToneBytes(59s)), nullptr);
+    EXPECT_EQ(SoundFile::Decode(device, ToneBytes(61s)), nullptr);
+}
+
 TEST_F(OutputStreamTest, StopPausesPlayResumesAndReleaseSilences) {
     auto stream = std::make_unique<OutputStream>(SoundFile::Decode(device, ToneBytes(1s)));
     stream->play();
