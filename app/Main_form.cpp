@@ -168,7 +168,7 @@ void Tf_main::NewGameCommand() {
 
 file_dialog_t Tf_main::SavesDialog(const QString& title) const {
     return {title, QString::fromStdString(app.DataPath(saves_folder)),
-            QStringLiteral("Tilvora save file (*.tvsav)"), QStringLiteral("tvsav")};
+            QStringLiteral("Tilvora save file (*.tvsav)"), QStringLiteral("tvsav"), QString()};
 }
 
 void Tf_main::SaveCommand() {

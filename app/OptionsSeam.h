@@ -1,6 +1,5 @@
-// What the main window needs of the options window. Until the options window exists the main
-// window has none: its options command does nothing, and a saved game that was played with
-// another dictionary is not loaded.
+// What the main window needs of the options window. A main window without one (in tests) has
+// no options command and loads no game saved with another dictionary.
 #pragma once
 
 #include <optional>
@@ -13,8 +12,8 @@ class OptionsWindow {
     virtual ~OptionsWindow() = default;
     // Shows the options window modally.
     virtual void ShowModal() = 0;
-    // The file name of the first installed dictionary with this display name.
-    virtual std::optional<std::string> InstalledDictionaryFile(const std::string& name) = 0;
+    // The file of the first dictionary in the list with this display name.
+    virtual std::optional<std::string> InstalledDictionaryFile(const std::string& name) const = 0;
     // The options window's OK: writes every setting and closes the window.
     virtual void bt_okClick() = 0;
 };

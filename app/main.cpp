@@ -1,9 +1,10 @@
-// Tilvora: the game core first, then the audio device and the windows in their order, then the
-// start of play.
+// Tilvora: the game core first, then the audio device and the windows in their order; the
+// options window, created last, completes the start-up before the main window is shown.
 #include "AudioDevice.h"
 #include "BackgroundMusic.h"
 #include "Main_form.h"
 #include "Name_form.h"
+#include "Options_form.h"
 #include "ProcessClock.h"
 #include "Scores_form.h"
 #include "StartUp.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -27,13 +30,20 @@ int main(int argc, char* argv[]) {
     const std::shared_ptr<AudioDevice> audio_device = AudioDevice::Open();
     ThemeEffects effects(audio_device, app);
     BackgroundMusic music(audio_device, app); // released before the effects
-    QtDialogs dialogs;
+    QtDialogs qt_dialogs;
+    Dialogs& dialogs = qt_dialogs;
     Tf_main f_main(logic, app, dialogs);
     f_main.SetEffectPlayer(&effects);
+    f_main.SetMusic(&music);
     Tf_scores f_scores(logic, app, dialogs);
     Tf_name f_name(logic, app, f_scores);
-    f_main.SetCompanions(&f_scores, &f_name, nullptr);
-    f_main.SetMusic(&music);
+    // A stored theme that has gone ends the game where it is found, after its message.
+    const end_process_t end_process = [](int code) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    };
+    Tf_options f_options(logic, app, f_main, dialogs, effects, music, end_process);
+    f_main.SetCompanions(&f_scores, &f_name, &f_options);
     // A track that ends wakes the game loop, which starts the next one; the handler goes
     // before the main window does.
     BackgroundMusic::SetTrackEndedHandler([&f_main] {
@@ -45,7 +55,7 @@ int main(int argc, char* argv[]) {
     } track_ended_guard;
 
     try {
-        if (!StartGame(app, f_main, dialogs, &music))
+        if (!f_options.StartUp(FirstArgument(QApplication::arguments())))
             return 1;
     } catch (const std::exception& error) {
         dialogs.ShowMessage(nullptr, QString::fromUtf8(error.what()));

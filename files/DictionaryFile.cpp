@@ -159,6 +159,21 @@ dictionary_t ParseDictionaryImage(const std::vector<uint8_t>& plain) {
     return dictionary;
 }
 
+namespace {
+
+// The deciphered image of a file that passes the magic check.
+DictionaryStatus ReadCheckedImage(CRijndael& cipher, const std::string& path,
+                                  std::vector<uint8_t>& plain) {
+    const DictionaryStatus status = ReadPlainImage(cipher, path, plain);
+    if (status != DictionaryStatus::ok) {
+        return status;
+    }
+    return CheckDictionaryImage(plain) == 0 ? DictionaryStatus::ok
+                                            : DictionaryStatus::not_dictionary;
+}
+
+} // namespace
+
 dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path) {
     std::vector<uint8_t> plain;
     dictionary_t dictionary;
@@ -171,12 +186,17 @@ dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path) {
 
 DictionaryStatus CheckDictionaryFile(CRijndael& cipher, const std::string& path) {
     std::vector<uint8_t> plain;
-    const DictionaryStatus status = ReadPlainImage(cipher, path, plain);
-    if (status != DictionaryStatus::ok) {
-        return status;
+    return ReadCheckedImage(cipher, path, plain);
+}
+
+dictionary_entry_t ReadDictionaryEntry(CRijndael& cipher, const std::string& path) {
+    std::vector<uint8_t> plain;
+    dictionary_entry_t entry;
+    entry.status = ReadCheckedImage(cipher, path, plain);
+    if (entry.status == DictionaryStatus::ok) {
+        entry.info = ReadDictionaryInfo(plain);
     }
-    return CheckDictionaryImage(plain) == 0 ? DictionaryStatus::ok
-                                            : DictionaryStatus::not_dictionary;
+    return entry;
 }
 
 } // namespace tilvora

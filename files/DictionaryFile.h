@@ -85,4 +85,13 @@ dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path);
 // too_large or not_dictionary. Throws CipherError for a file of 16 bytes or less.
 DictionaryStatus CheckDictionaryFile(CRijndael& cipher, const std::string& path);
 
+// What the dictionary list shows of a file: the magic check of CheckDictionaryFile and, when
+// it passes, the fields ReadDictionaryInfo reads, from one read and decipherment. Throws
+// CipherError for a file of 16 bytes or less.
+struct dictionary_entry_t {
+    DictionaryStatus status = DictionaryStatus::cannot_read;
+    dictionary_info_t info; // empty unless status is ok
+};
+dictionary_entry_t ReadDictionaryEntry(CRijndael& cipher, const std::string& path);
+
 } // namespace tilvora

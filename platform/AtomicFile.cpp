@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tilvora {
 namespace {
@@ -107,9 +108,9 @@ void RemoveStaleTemporaries(const std::string& path) {
     }
 }
 
-} // namespace
-
-bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size) {
+// Replaces path with what write_content puts into the file descriptor it is given.
+template <typename WriteContent>
+bool ReplaceFile(const std::string& path, WriteContent write_content) {
     RemoveStaleTemporaries(path);
     // The bytes go first to a file without a name, so a write killed before the rename leaves
     // nothing behind; a file system without unnamed files gets a named one.
@@ -122,7 +123,7 @@ bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t si
     if (fd < 0) {
         return false;
     }
-    bool written = WriteAll(fd, data, size) && fsync(fd) == 0;
+    bool written = write_content(fd) && fsync(fd) == 0;
     if (written && unnamed) {
         written = NameTemporary(fd, path, temp_path);
     }
@@ -135,6 +136,44 @@ bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t si
     }
     SyncFolder(FolderOf(path));
     return true;
+}
+
+// Copies the rest of a readable file descriptor into another, a block at a time.
+bool CopyAll(int from, int to) {
+    std::vector<uint8_t> block(size_t{1} << 16);
+    for (;;) {
+        const ssize_t got = read(from, block.data(), block.size());
+        if (got == 0) {
+            return true;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (!WriteAll(to, block.data(), static_cast<size_t>(got))) {
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t size) {
+    return ReplaceFile(path, [&](int fd) { return WriteAll(fd, data, size); });
+}
+
+bool CopyFileAtomically(const std::string& from, const std::string& to) {
+    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) {
+        return false;
+    }
+    struct stat status {};
+    const bool regular = fstat(source, &status) == 0 && S_ISREG(status.st_mode);
+    const bool copied = regular && ReplaceFile(to, [source](int fd) { return CopyAll(source, fd); });
+    close(source);
+    return copied;
 }
 
 std::string WriteCheckedFile(const std::string& path, const uint8_t* data, size_t size) {

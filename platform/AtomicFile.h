@@ -16,6 +16,10 @@ inline bool WriteFileAtomically(const std::string& path, const std::vector<uint8
     return WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
+// Copies a regular file to path the same way; the source is read as it is copied, whatever its
+// size. True when path now holds a copy; otherwise the target keeps its old content.
+bool CopyFileAtomically(const std::string& from, const std::string& path);
+
 // WriteFileAtomically, then the file is read back, so that a program never reports a write as
 // done when the bytes are not on disk. Empty when path holds exactly the given bytes;
 // otherwise what went wrong, in words that name path.

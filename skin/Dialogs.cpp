@@ -6,8 +6,6 @@
 namespace tilvora {
 namespace {
 
-const QString caption = QStringLiteral("Tilvora");
-
 std::optional<QString> RunFileDialog(QWidget* parent, const file_dialog_t& dialog,
                                      QFileDialog::AcceptMode mode) {
     QFileDialog box(parent, dialog.title, dialog.folder, dialog.filter);
@@ -15,6 +13,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const file_dialog_t& dialo
     box.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);
     box.setDefaultSuffix(dialog.default_suffix);
+    if (!dialog.selected_filter.isEmpty())
+        box.selectNameFilter(dialog.selected_filter);
     box.setOption(QFileDialog::DontConfirmOverwrite);
     box.setOption(QFileDialog::ReadOnly, false);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
@@ -25,11 +25,11 @@ std::optional<QString> RunFileDialog(QWidget* parent, const file_dialog_t& dialo
 
 } // namespace
 
-void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
+void QtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
     QMessageBox::information(parent, caption, text);
 }
 
-bool QtDialogs::Confirm(QWidget* parent, const QString& text) {
+bool QtDialogs::Confirm(QWidget* parent, const QString& text, const QString& caption) {
     return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }

@@ -10,22 +10,28 @@ class QWidget;
 
 namespace tilvora {
 
-// A file dialog: its title, the folder it opens in, one filter and the suffix added to a
-// name typed without one.
+// A file dialog: its title, the folder it opens in, its filters (separated by ";;"), the
+// suffix added to a name typed without one and the filter chosen at first (empty: the first).
 struct file_dialog_t {
     QString title;
     QString folder;
     QString filter;
     QString default_suffix;
+    QString selected_filter;
 };
+
+// The caption of the game's message boxes unless a box names its own.
+inline const QString game_caption = QStringLiteral("Tilvora");
 
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     // A message with an OK button.
-    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    virtual void ShowMessage(QWidget* parent, const QString& text,
+                             const QString& caption = game_caption) = 0;
     // A question with Yes and No; true for Yes.
-    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    virtual bool Confirm(QWidget* parent, const QString& text,
+                         const QString& caption = game_caption) = 0;
     // The full path of the file chosen, or nothing when the dialog was cancelled. Saving
     // replaces an existing file without asking.
     virtual std::optional<QString> AskSaveFile(QWidget* parent, const file_dialog_t& dialog) = 0;
@@ -35,8 +41,8 @@ class Dialogs {
 // The real dialogs: QMessageBox and QFileDialog, modal to their parent.
 class QtDialogs : public Dialogs {
   public:
-    void ShowMessage(QWidget* parent, const QString& text) override;
-    bool Confirm(QWidget* parent, const QString& text) override;
+    void ShowMessage(QWidget* parent, const QString& text, const QString& caption) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& caption) override;
     std::optional<QString> AskSaveFile(QWidget* parent, const file_dialog_t& dialog) override;
     std::optional<QString> AskOpenFile(QWidget* parent, const file_dialog_t& dialog) override;
 };

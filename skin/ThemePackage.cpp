@@ -84,4 +84,18 @@ theme_t LoadThemePackageFromMemory(const QByteArray& bytes, const std::string& p
     return LoadNamed(package_name, [&] { return ZipArchive::OpenMemory(bytes); });
 }
 
+std::string ReadThemeName(const std::string& path) {
+    try {
+        const QByteArray description = ReadOptionalMember(
+            ZipArchive::Open(path), theme_description_member, max_description_bytes);
+        return IniFile::Parse(std::string_view(description.constData(),
+                                               static_cast<size_t>(description.size())))
+            .ReadString("about", "name", "");
+    } catch (const ZipError&) {
+        return {};
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
 } // namespace tilvora

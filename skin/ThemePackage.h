@@ -129,4 +129,8 @@ theme_t LoadThemePackage(const std::string& path);
 // The same from the bytes of a package; package_name only names it in errors.
 theme_t LoadThemePackageFromMemory(const QByteArray& bytes, const std::string& package_name);
 
+// The name of the package's [about] section, read from its def.ini alone; empty when the
+// package or its def.ini cannot be read.
+std::string ReadThemeName(const std::string& path);
+
 } // namespace tilvora

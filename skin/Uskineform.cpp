@@ -110,6 +110,20 @@ bool TSkineForm::PointInButton(int32_t x, int32_t y, const skin_button_t& button
     return PointInRect(x, y, button.x1, button.y1, button.x2, button.y2);
 }
 
+void TSkineForm::SetAlphaBlend(bool on) {
+    alpha_blend = on;
+    ApplyOpacity();
+}
+
+void TSkineForm::SetAlphaBlendValue(int32_t value) {
+    alpha_blend_value = value;
+    ApplyOpacity();
+}
+
+void TSkineForm::ApplyOpacity() {
+    setWindowOpacity(alpha_blend ? alpha_blend_value / 255.0 : 1.0);
+}
+
 void TSkineForm::PlaySoundEffect(SoundEffect effect) {
     if (effects != nullptr)
         effects->PlaySoundEffect(effect);

@@ -63,6 +63,13 @@ class TSkineForm : public QWidget {
     // Silences the looping move sound.
     void StopMoveSound();
 
+    // Alpha blending: while it is on the window shows with the opacity value (10 to 255, 255
+    // opaque); off, it is opaque whatever the value.
+    void SetAlphaBlend(bool on);
+    void SetAlphaBlendValue(int32_t value);
+    bool AlphaBlend() const { return alpha_blend; }
+    int32_t AlphaBlendValue() const { return alpha_blend_value; }
+
     const theme_t& Theme() const { return theme; }
     // What the window shows: the last full paint with the button looks copied since.
     const QImage& Face() const { return face; }
@@ -116,8 +123,12 @@ class TSkineForm : public QWidget {
     void RecordPaintedLooks();
     bool PointInButton(int32_t x, int32_t y, const skin_button_t& button) const;
 
+    void ApplyOpacity();
+
     theme_t theme;
     std::optional<QRegion> window_region;
+    bool alpha_blend = false;
+    int32_t alpha_blend_value = 255;
     QImage face;
     std::vector<look_t> shown_looks;   // what the face shows at each button
     std::vector<look_t> painted_looks; // what the last full paint drew there

@@ -18,7 +18,7 @@ namespace tilvora {
 struct music_controls_t {
     bool cb_music_enabled = false;
     bool cb_loop = false;
-    bool cb_loop_enabled = false;
+    bool cb_loop_enabled = true;
     bool cb_loop_all = true;
     bool bt_next_enabled = true;
     bool bt_browse_enabled = false;

@@ -34,6 +34,26 @@ TEST(AtomicFile, FailureLeavesTargetAndNoTemporaryFile) {
     EXPECT_EQ(temp.Read("folder/inside"), std::vector<uint8_t>{1});
 }
 
+TEST(AtomicFile, CopiesRegularFilesWholeAndRefusesTheRest) {
+    TempFolder temp;
+    std::vector<uint8_t> bytes(200'000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7);
+    temp.Write("source", bytes);
+    temp.Write("target", {9});
+    EXPECT_TRUE(CopyFileAtomically(temp.Path("source"), temp.Path("target")));
+    EXPECT_EQ(temp.Read("target"), bytes);
+    EXPECT_TRUE(CopyFileAtomically(temp.Path("target"), temp.Path("target")));
+    EXPECT_EQ(temp.Read("target"), bytes);
+
+    std::filesystem::create_directory(temp.Path("folder"));
+    EXPECT_FALSE(CopyFileAtomically(temp.Path("missing"), temp.Path("target")));
+    EXPECT_FALSE(CopyFileAtomically(temp.Path("folder"), temp.Path("target")));
+    EXPECT_FALSE(CopyFileAtomically(temp.Path("source"), temp.Path("missing/target")));
+    EXPECT_EQ(temp.Read("target"), bytes);
+    EXPECT_EQ(temp.EntryCount(), 3u);
+}
+
 TEST(AtomicFile, AKilledWriteLeavesTheOldFileAndNothingElse) {
     TempFolder temp;
     const std::string path = temp.Path("target.bin");

@@ -12,10 +12,14 @@ namespace tilvora::testing {
 
 class ScriptedDialogs : public Dialogs {
   public:
-    void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+    void ShowMessage(QWidget*, const QString& text, const QString& caption) override {
+        messages.push_back(text);
+        captions.push_back(caption);
+    }
     // No when the script has no answer left.
-    bool Confirm(QWidget* parent, const QString& text) override {
+    bool Confirm(QWidget* parent, const QString& text, const QString& caption) override {
         questions.push_back(text);
+        captions.push_back(caption);
         parents.push_back(parent);
         if (confirm_answers.empty())
             return false;
@@ -37,6 +41,7 @@ class ScriptedDialogs : public Dialogs {
     // What was asked, in order.
     std::vector<QString> messages;
     std::vector<QString> questions;
+    std::vector<QString> captions; // of each message and question, in order
     std::vector<QWidget*> parents; // of each question
     std::vector<file_dialog_t> file_dialogs;
 

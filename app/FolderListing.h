@@ -1,0 +1,20 @@
+// Listing the files of a data folder for the dictionary and theme lists.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tilvora {
+
+// Files listed at most, and folder levels visited at most, so that a hostile folder tree
+// bounds the time and memory of a listing.
+inline constexpr size_t max_listed_files = 10000;
+inline constexpr int max_listed_depth = 16;
+
+// Appends the full path of every file below folder (which ends with "/"), subfolders
+// included, in the order the file system lists them. Links to folders are not followed, so a
+// link loop cannot recurse.
+void ScanDictionaryFolder(const std::string& folder, std::vector<std::string>& list);
+
+} // namespace tilvora
