@@ -104,6 +104,9 @@ class Tf_options : public QDialog, public OptionsWindow {
     QPushButton* bt_next;
     QLabel* lb_music;
     std::vector<sound_row_t> sound_rows; // in the order the tab shows them
+    // The file of each entry of lbx_dict and lbx_theme, by row.
+    std::vector<std::string> dictionary_paths;
+    std::vector<std::string> theme_paths;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -145,9 +148,6 @@ class Tf_options : public QDialog, public OptionsWindow {
     BackgroundMusic& music;
     end_process_t end_process;
     bool theme_loaded = false; // a theme chosen in the list has been loaded
-    // The file of each entry of lbx_dict and lbx_theme, by row.
-    std::vector<std::string> dictionary_paths;
-    std::vector<std::string> theme_paths;
 };
 
 } // namespace tilvora

@@ -1,13 +1,13 @@
 // The main window driven in-process with the default theme on a scratch copy of the game's
 // data: the game loop against the window-free play control, board presses, the button
 // commands, the greeting, the end of a game, saving and loading, minimising.
+#include "GameFolder.h"
 #include "Greeting.h"
 #include "Main_form.h"
 #include "Name_form.h"
 #include "Scores_form.h"
 #include "ScriptedDialogs.h"
 #include "StartUp.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +28,10 @@
 namespace tilvora {
 namespace {
 
+using testing::game_folder_t;
 using testing::ScriptedDialogs;
 
 namespace fs = std::filesystem;
-
-// A scratch application folder holding the built game's data.
-struct game_folder_t {
-    TempFolder folder;
-    app_state_t app;
-
-    game_folder_t() {
-        fs::copy(TILVORA_GAME_DATA, folder.Path("data"), fs::copy_options::recursive);
-        app.app_dir = folder.Path("");
-        app.dictionary_file = "Cars.tvd";
-        app.theme_file = "Tilvora.tvt";
-    }
-};
 
 // Keeps the effects the window asks for.
 class RecordedEffects : public EffectPlayer {
@@ -463,50 +451,6 @@ TEST_F(MainWindowTest, ANonQualifyingResultOnlyAsksForANewGame) {
     EXPECT_TRUE(window.LoopEnabled());
     EXPECT_EQ(logic.score, 0);
     EXPECT_TRUE(logic.HasFreeCell());
-}
-
-TEST(StartUp, LoadsTheSettingsThemeAndStartsTheLoop) {
-    game_folder_t game;
-    game.app.dictionary_file.clear();
-    game.app.theme_file.clear();
-    QuandelLogic logic;
-    ScriptedDialogs dialogs;
-    Tf_main window{logic, game.app, dialogs};
-    ASSERT_TRUE(StartGame(game.app, window, dialogs));
-    EXPECT_EQ(game.app.dictionary_file, "English.tvd");
-    EXPECT_EQ(game.app.theme_file, "Tilvora.tvt");
-    EXPECT_EQ(window.size(), window.Theme().bmp_normal.size());
-    EXPECT_EQ(logic.dictionary_name, "English");
-    EXPECT_TRUE(window.LoopEnabled());
-    EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST(StartUp, EndsWithAMessageWhenTheThemeIsMissingOrBroken) {
-    const struct {
-        const char* theme_line; // of settings.ini
-        const char* broken;     // written as data/themes/Broken.tvt
-        const char* message;    // the start of the message shown
-    } cases[] = {
-        {"theme=Gone.tvt", nullptr, "Failed to load skin"},
-        {"alpha=0", nullptr, "Failed to load skin"}, // no theme key at all
-        {"theme=Broken.tvt", "not a zip", "The theme cannot be loaded."},
-    };
-    for (const auto& test : cases) {
-        game_folder_t game;
-        std::ofstream(game.app.SettingsPath()) << "[game]\ndictionary=Cars.tvd\n[view]\n"
-                                               << test.theme_line << "\n";
-        if (test.broken != nullptr)
-            std::ofstream(game.app.DataPath(themes_folder) + "/Broken.tvt") << test.broken;
-        game.app.theme_file.clear();
-        QuandelLogic logic;
-        ScriptedDialogs dialogs;
-        Tf_main window{logic, game.app, dialogs};
-        EXPECT_FALSE(StartGame(game.app, window, dialogs));
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_TRUE(dialogs.messages[0].startsWith(test.message))
-            << dialogs.messages[0].toStdString();
-        EXPECT_FALSE(window.LoopEnabled());
-    }
 }
 
 TEST(StartUp, TheSeedComesFromTheEnvironmentWhenItIsAnUnsigned32BitNumber) {
