@@ -31,8 +31,9 @@ bool Tf_options::InstallCopy(const std::string& from, const char* folder) {
     const bool copied = !name.empty() && name != "." && name != ".." &&
                         CopyFileAtomically(from, JoinPath(app.DataPath(folder), name));
     if (!copied)
-        dialogs.ShowMessage(nullptr, QStringLiteral("\"%1\" could not be installed.")
-                                         .arg(QString::fromStdString(from)));
+        dialogs.ShowMessage(
+            nullptr,
+            QStringLiteral("\"%1\" could not be installed.").arg(QString::fromStdString(from)));
     return copied;
 }
 
@@ -64,8 +65,8 @@ void Tf_options::InstallTheme(const std::string& path) {
     if (!InstallCopy(path, themes_folder))
         return;
     const std::string name = std::filesystem::path(path).filename().string();
-    const std::string problem =
-        ChangeSettings(app, [&](IniFile& settings) { settings.WriteString("view", "theme", name); });
+    const std::string problem = ChangeSettings(
+        app, [&](IniFile& settings) { settings.WriteString("view", "theme", name); });
     if (!problem.empty())
         dialogs.ShowMessage(nullptr, QStringLiteral("The settings were not saved: ") +
                                          QString::fromStdString(problem));

@@ -69,8 +69,8 @@ QWidget* Tf_options::BuildGameTab() {
     img_dict = new QLabel(pn_image);
     img_dict->setGeometry(2, 2, kInnerWidth - 2, 61); // the 253 x 61 picture area
     img_dict->setAlignment(Qt::AlignCenter);
-    auto* note = MakeLabel(QStringLiteral("Note: start new game, to see the changes."), tab,
-                           kLeft, 346);
+    auto* note =
+        MakeLabel(QStringLiteral("Note: start new game, to see the changes."), tab, kLeft, 346);
     note->setEnabled(false);
     return tab;
 }
@@ -141,8 +141,7 @@ QGroupBox* Tf_options::BuildSoundsBox(QWidget* tab) {
         {"Explosion", seExplosion, &app_state_t::cb_exp, &theme_t::snd_explosion},
         {"Move letter", seMove, &app_state_t::cb_lettermove, &theme_t::snd_move},
         {"Pick letter", sePick, &app_state_t::cb_pick, &theme_t::snd_pick},
-        {"Button mouse over", seButtonOver, &app_state_t::cb_butover,
-         &theme_t::snd_butover},
+        {"Button mouse over", seButtonOver, &app_state_t::cb_butover, &theme_t::snd_butover},
         {"Button down", seButtonDown, &app_state_t::cb_butdown, &theme_t::snd_butdown},
         {"Path not found", seNoPath, &app_state_t::cb_nopath, &theme_t::snd_nopath},
         {"Next level", seLevelUp, &app_state_t::cb_levelup, &theme_t::snd_levelup},

@@ -97,10 +97,10 @@ void Tf_options::lbx_dictClick() {
     const std::string path = dictionary_paths[static_cast<size_t>(row)];
     const dictionary_entry_t entry = ReadDictionaryEntry(logic.cipher, path);
     if (entry.status != DictionaryStatus::ok) {
-        if (dialogs.Confirm(this,
-                            QStringLiteral(
-                                "Detected corrupted dictionary.\n Are you want it to be deleted?"),
-                            QStringLiteral("Warning"))) {
+        if (dialogs.Confirm(
+                this,
+                QStringLiteral("Detected corrupted dictionary.\n Are you want it to be deleted?"),
+                QStringLiteral("Warning"))) {
             std::error_code error;
             std::filesystem::remove(path, error);
             RefreshDictionaryList();
@@ -115,15 +115,16 @@ void Tf_options::ShowDictionary(const dictionary_info_t& dictionary) {
     mem_dictdesc->setPlainText(MemoText(dictionary.description));
     QImage picture;
     try {
-        picture = DecodeThemePicture(QByteArray(reinterpret_cast<const char*>(
-                                                    dictionary.picture.data()),
-                                                static_cast<qsizetype>(dictionary.picture.size())),
-                                     max_dictionary_picture_side, max_dictionary_picture_pixels);
+        picture =
+            DecodeThemePicture(QByteArray(reinterpret_cast<const char*>(dictionary.picture.data()),
+                                          static_cast<qsizetype>(dictionary.picture.size())),
+                               max_dictionary_picture_side, max_dictionary_picture_pixels);
     } catch (const ZipError&) {
         picture = QImage(); // a picture that is no bitmap shows nothing
     }
     img_dict->setPixmap(QPixmap::fromImage(picture));
-    lb_numwords->setText(QStringLiteral("Total %1 words in dictionary.").arg(dictionary.word_count));
+    lb_numwords->setText(
+        QStringLiteral("Total %1 words in dictionary.").arg(dictionary.word_count));
 }
 
 void Tf_options::RefreshThemeList() {

@@ -19,13 +19,13 @@ namespace {
 
 // The Browse dialog's filters. Qt separates patterns with spaces and matches them with case
 // on Linux, so each pattern is given in both cases.
-const QString music_filters = QStringLiteral(
-    "Windows waveform (*.WAV *.wav);;"
-    "Ogg files (*.OGG *.ogg);;"
-    "MPEG layer 3 audio (*.MP3 *.mp3);;"
-    "Trecker files (*.MOD *.IT *.S3M *.XM *.mod *.it *.s3m *.xm);;"
-    "All supported audio files (*.WAV *.OGG *.MP3 *.MOD *.IT *.S3M *.XM"
-    " *.wav *.ogg *.mp3 *.mod *.it *.s3m *.xm)");
+const QString music_filters =
+    QStringLiteral("Windows waveform (*.WAV *.wav);;"
+                   "Ogg files (*.OGG *.ogg);;"
+                   "MPEG layer 3 audio (*.MP3 *.mp3);;"
+                   "Trecker files (*.MOD *.IT *.S3M *.XM *.mod *.it *.s3m *.xm);;"
+                   "All supported audio files (*.WAV *.OGG *.MP3 *.MOD *.IT *.S3M *.XM"
+                   " *.wav *.ogg *.mp3 *.mod *.it *.s3m *.xm)");
 const QString all_music_filter = music_filters.section(QStringLiteral(";;"), 4, 4);
 
 // Checks or clears a radio button of the pair without touching the other one.

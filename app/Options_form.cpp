@@ -25,8 +25,8 @@ constexpr struct {
     const char* key;
     SoundEffect effect;
 } sound_settings[] = {
-    {"exp", seExplosion},  {"pick", sePick},         {"levelup", seLevelUp},
-    {"lettermove", seMove}, {"nopath", seNoPath},    {"butover", seButtonOver},
+    {"exp", seExplosion},      {"pick", sePick},     {"levelup", seLevelUp},
+    {"lettermove", seMove},    {"nopath", seNoPath}, {"butover", seButtonOver},
     {"butdown", seButtonDown},
 };
 
@@ -52,8 +52,9 @@ void Tf_options::Guarded(const std::function<void()>& reaction) {
 
 void Tf_options::ConnectControls() {
     const auto on = [this](auto* sender, auto signal, auto reaction) {
-        QObject::connect(sender, signal, this,
-                         [this, reaction](auto... values) { Guarded([&] { reaction(values...); }); });
+        QObject::connect(sender, signal, this, [this, reaction](auto... values) {
+            Guarded([&] { reaction(values...); });
+        });
     };
     on(page_ctl, &QTabWidget::currentChanged, [this](int index) { TabShown(index); });
     on(lbx_dict, &QListWidget::currentRowChanged, [this](int) { lbx_dictClick(); });
@@ -61,7 +62,8 @@ void Tf_options::ConnectControls() {
     on(cb_alpha, &QCheckBox::toggled, [this](bool) { cb_alphaClick(); });
     on(tb_alpha, &QSlider::valueChanged, [this](int) { tb_alphaChange(); });
     for (const sound_row_t& row : sound_rows) {
-        on(row.box, &QCheckBox::toggled, [this, row](bool checked) { app.*row.switch_on = checked; });
+        on(row.box, &QCheckBox::toggled,
+           [this, row](bool checked) { app.*row.switch_on = checked; });
         on(row.preview, &QPushButton::clicked, [this, row](bool) { effects.Preview(row.effect); });
     }
     on(cb_music, &QCheckBox::toggled, [this](bool checked) {

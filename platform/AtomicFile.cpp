@@ -171,7 +171,8 @@ bool CopyFileAtomically(const std::string& from, const std::string& to) {
     }
     struct stat status {};
     const bool regular = fstat(source, &status) == 0 && S_ISREG(status.st_mode);
-    const bool copied = regular && ReplaceFile(to, [source](int fd) { return CopyAll(source, fd); });
+    const bool copied =
+        regular && ReplaceFile(to, [source](int fd) { return CopyAll(source, fd); });
     close(source);
     return copied;
 }

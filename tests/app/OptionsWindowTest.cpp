@@ -69,7 +69,8 @@ class OptionsWindowTest : public ::testing::Test {
         });
         for (package_member_t& member : members)
             if (member.name == "def.ini")
-                member.bytes.replace("name=Tilvora Night", QByteArray::fromStdString("name=" + name));
+                member.bytes.replace("name=Tilvora Night",
+                                     QByteArray::fromStdString("name=" + name));
         WritePackage(Data("themes/" + file), members);
     }
 
@@ -96,8 +97,13 @@ class OptionsWindowTest : public ::testing::Test {
     BackgroundMusic music{device, game.app};
     Tf_main f_main{logic, game.app, dialogs};
     std::vector<int> exit_codes;
-    Tf_options f_options{logic,  game.app, f_main, dialogs, effects,
-                         music,  [this](int code) { exit_codes.push_back(code); }};
+    Tf_options f_options{logic,
+                         game.app,
+                         f_main,
+                         dialogs,
+                         effects,
+                         music,
+                         [this](int code) { exit_codes.push_back(code); }};
 };
 
 TEST_F(OptionsWindowTest, StartUpAppliesTheShippedSettingsAndStartsTheGame) {
@@ -154,9 +160,7 @@ TEST_F(OptionsWindowTest, AMissingOrBrokenThemeEndsTheStartUp) {
 // showing reads them back over whatever was changed without OK.
 TEST_F(OptionsWindowTest, OkStoresEverySettingAndAShowingReadsThemBack) {
     ASSERT_TRUE(f_options.StartUp(""));
-    {
-        std::ofstream(game.app.SettingsPath(), std::ios::app) << "\n[extra]\nkeep=me\n";
-    }
+    { std::ofstream(game.app.SettingsPath(), std::ios::app) << "\n[extra]\nkeep=me\n"; }
     f_options.lbx_dict->setCurrentRow(Row(*f_options.lbx_dict, "Cars"));
     f_options.cb_alpha->setChecked(true);
     f_options.tb_alpha->setValue(128);
@@ -258,9 +262,9 @@ TEST_F(OptionsWindowTest, OpacityIsClampedAndShowsOnlyWhileAlphaBlendingIsOn) {
         EXPECT_EQ(f_options.lb_blend->text(), test.percent) << test.lines;
         EXPECT_DOUBLE_EQ(f_main.windowOpacity(), test.opacity) << test.lines;
         const bool on = f_options.cb_alpha->isChecked();
-        for (QWidget* control : {static_cast<QWidget*>(f_options.tb_alpha),
-                                 static_cast<QWidget*>(f_options.lb_min),
-                                 static_cast<QWidget*>(f_options.lb_blend)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(f_options.tb_alpha), static_cast<QWidget*>(f_options.lb_min),
+              static_cast<QWidget*>(f_options.lb_blend)})
             EXPECT_EQ(control->isEnabled(), on) << test.lines;
     }
 }
@@ -302,8 +306,8 @@ TEST_F(OptionsWindowTest, TheDictionaryListShowsDamagedEntriesAndOffersTheirDele
     std::ofstream(Data("dictionaries/Tiny.tvd")) << "0123456789";
     ASSERT_TRUE(f_options.StartUp(""));
     const QStringList texts = Texts(*f_options.lbx_dict);
-    EXPECT_TRUE(texts.contains("Owls") && texts.contains("!! CORRUPTED !!")) << texts.join(",")
-                                                                             .toStdString();
+    EXPECT_TRUE(texts.contains("Owls") && texts.contains("!! CORRUPTED !!"))
+        << texts.join(",").toStdString();
     EXPECT_EQ(texts.size(), 6);
 
     // A dictionary in a subfolder is remembered by its bare file name.
@@ -314,10 +318,10 @@ TEST_F(OptionsWindowTest, TheDictionaryListShowsDamagedEntriesAndOffersTheirDele
 
     const auto row_of = [&](const std::string& file) {
         const std::vector<std::string>& paths = f_options.dictionary_paths;
-        return static_cast<int>(std::ranges::find_if(paths, [&](const std::string& path) {
-                                    return fs::path(path).filename() == file;
-                                }) -
-                                paths.begin());
+        return static_cast<int>(
+            std::ranges::find_if(
+                paths, [&](const std::string& path) { return fs::path(path).filename() == file; }) -
+            paths.begin());
     };
     const QString question = "Detected corrupted dictionary.\n Are you want it to be deleted?";
     dialogs.confirm_answers = {false, true};
