@@ -156,6 +156,15 @@ TEST_F(OptionsWindowTest, AMissingOrBrokenThemeEndsTheStartUp) {
     }
 }
 
+TEST_F(OptionsWindowTest, AStoredThemeThatHasGoneEndsTheGameWhenTheWindowIsShown) {
+    ASSERT_TRUE(f_options.StartUp(""));
+    fs::remove(Data("themes/Tilvora.tvt"));
+    f_options.show();
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{"Failed to load skin"});
+    EXPECT_EQ(exit_codes, std::vector<int>{1});
+    f_options.close();
+}
+
 // OK stores every control in the settings file and keeps the file's other lines; a later
 // showing reads them back over whatever was changed without OK.
 TEST_F(OptionsWindowTest, OkStoresEverySettingAndAShowingReadsThemBack) {

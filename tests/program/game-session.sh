@@ -69,18 +69,26 @@ PaintRoot() {
     [ "$(PixelAt "$(Screenshot)" 0 0)" = "$root_color" ] || Fail "root colour $1 not shown"
 }
 
-# Starts the game with any extra VAR=VALUE arguments in its environment, on this X display
-# even where the caller's environment picks Qt's offscreen platform (the test suite does).
+# Starts the game with any extra VAR=VALUE arguments in its environment and the arguments of
+# the array game_arguments on its command line, on this X display even where the caller's
+# environment picks Qt's offscreen platform (the test suite does).
+game_arguments=()
 StartGame() {
     env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch/runtime" \
-        QT_SCALE_FACTOR="$scale" "$@" "$scratch/game/tilvora" >"$scratch/game.log" 2>&1 &
+        QT_SCALE_FACTOR="$scale" "$@" "$scratch/game/tilvora" "${game_arguments[@]}" \
+        >"$scratch/game.log" 2>&1 &
     game_pid=$!
+}
+
+# Windows of the game titled TITLE (a regular expression) that are on screen.
+TitledWindows() {
+    xdotool search --all --onlyvisible --pid "$game_pid" --name "$1" 2>/dev/null || true
 }
 
 # Windows of the game titled "Tilvora" that are on screen: the main window and its message
 # boxes.
 GameWindows() {
-    xdotool search --all --onlyvisible --pid "$game_pid" --name '^Tilvora$' 2>/dev/null || true
+    TitledWindows '^Tilvora$'
 }
 
 # True when the game shows COUNT windows titled "Tilvora".
