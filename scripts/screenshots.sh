@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the real game on a display of its own (Xvfb): the main
 # window with a game under way, the name window at the end of a game that beats the Top-10
-# table, and the Top-10 window with that entry. Writes docs/screenshots/*.png.
+# table, the Top-10 window with that entry and each tab of the options window. Writes
+# docs/screenshots/*.png.
 #   scripts/screenshots.sh [BUILD_DIR]    (default: build)
 set -euo pipefail
 # shellcheck source=game-display.sh
@@ -78,3 +79,13 @@ WaitUntil 10 ShowsWindows 1 || Fail "the question stayed after No"
 ClickButton btnScores
 WaitUntil 10 DialogShown 'Top 10' || Fail "no Top-10 window from its button"
 SaveWindow "$(Screenshot)" "$dialog" top10
+ClickDialogAt 125 276
+
+# The options window from key "o", one picture per tab.
+xdotool windowfocus --sync "$window" key o
+WaitUntil 10 DialogShown 'Options' || Fail "no options window from key o"
+for tab in game theme sound about; do
+    sleep 0.5 # the tab's page is drawn
+    SaveWindow "$(Screenshot)" "$dialog" "options-$tab"
+    xdotool windowfocus --sync "$dialog" key ctrl+Tab
+done
