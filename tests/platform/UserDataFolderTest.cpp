@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     folder_case_t{nullptr, nullptr, ""}, folder_case_t{"", "home/ann", ""}));
 
 // An installation below temp: prefix/bin (the game, no data/ beside it) and the shipped data
-// in prefix/share/tilvora/data; the player's data home is temp/xdg.
+// in prefix/share/games/tilvora/data; the player's data home is temp/xdg.
 class Installation : public testing::Test {
   protected:
     void SetUp() override {
@@ -54,17 +54,17 @@ class Installation : public testing::Test {
         Ship("themes/extra/Other.tvt", {3});
         Ship("music/Track.ogg", {4, 4, 4});
         Ship("settings.ini", {'[', 'v', ']'});
-        fs::create_directories(temp.Path("prefix/share/tilvora/data/saves"));
+        fs::create_directories(temp.Path("prefix/share/games/tilvora/data/saves"));
     }
 
     void Ship(const std::string& name, const bytes_t& bytes) const {
         fs::create_directories(fs::path(shipped + name).parent_path());
-        temp.Write("prefix/share/tilvora/data/" + name, bytes);
+        temp.Write("prefix/share/games/tilvora/data/" + name, bytes);
     }
 
     std::string Start() const {
-        return ChooseApplicationFolder(temp.Path("prefix/bin/"), "../share/tilvora", xdg.c_str(),
-                                       nullptr);
+        return ChooseApplicationFolder(temp.Path("prefix/bin/"), "../share/games/tilvora",
+                                       xdg.c_str(), nullptr);
     }
 
     // A file of the player's data folder, as the game sees it.
@@ -72,7 +72,7 @@ class Installation : public testing::Test {
     bool Has(const std::string& name) const { return fs::exists(temp.Path(Mine(name))); }
 
     TempFolder temp;
-    const std::string shipped = temp.Path("prefix/share/tilvora/data/");
+    const std::string shipped = temp.Path("prefix/share/games/tilvora/data/");
     const std::string xdg = temp.Path("xdg");
     const std::string user = temp.Path("xdg/tilvora/");
 };
@@ -159,14 +159,14 @@ TEST_F(Installation, WithoutAUserFolderTheGamePlaysFromTheShippedData) {
     // A file where the data home should be: no folder can be made below it, not even by a
     // superuser.
     temp.Write("xdg", {1});
-    EXPECT_EQ(Start(), temp.Path("prefix/share/tilvora/"));
-    EXPECT_EQ(
-        ChooseApplicationFolder(temp.Path("prefix/bin/"), "../share/tilvora", nullptr, nullptr),
-        temp.Path("prefix/share/tilvora/"));
+    EXPECT_EQ(Start(), temp.Path("prefix/share/games/tilvora/"));
+    EXPECT_EQ(ChooseApplicationFolder(temp.Path("prefix/bin/"), "../share/games/tilvora", nullptr,
+                                      nullptr),
+              temp.Path("prefix/share/games/tilvora/"));
 }
 
 TEST_F(Installation, TheHomeFolderServesWhenXdgDataHomeIsUnset) {
-    EXPECT_EQ(ChooseApplicationFolder(temp.Path("prefix/bin/"), "../share/tilvora", nullptr,
+    EXPECT_EQ(ChooseApplicationFolder(temp.Path("prefix/bin/"), "../share/games/tilvora", nullptr,
                                       temp.Path("home").c_str()),
               temp.Path("home/.local/share/tilvora/"));
     EXPECT_TRUE(fs::exists(temp.Path("home/.local/share/tilvora/data/themes/Tilvora.tvt")));
