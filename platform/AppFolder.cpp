@@ -10,7 +10,7 @@
 namespace tilvora {
 namespace {
 
-// The folder holding data/ (with a trailing "/") for the layout's "data/..." entries.
+// The name of the data folder below an application folder, where the layout entries start.
 constexpr char data_folder[] = "data";
 
 bool HoldsData(const std::string& folder) {

@@ -61,11 +61,12 @@ names_t ReadRecord(const std::string& path) {
     return names;
 }
 
-bool WriteRecord(const std::string& path, const names_t& names) {
+// A record that cannot be written is made anew at a later start from the files in place.
+void WriteRecord(const std::string& path, const names_t& names) {
     std::string text(record_header);
     for (const std::string& name : names)
         text += name + '\n';
-    return WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 // Whether anything, even a broken link, stands at path.
