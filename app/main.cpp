@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tilvora"));
 
     app_state_t app;
-    app.app_dir = ExecutableFolder();
+    app.app_dir = ApplicationFolder();
     // Opened before the windows and released after them; without an output the game is silent.
     const std::shared_ptr<AudioDevice> audio_device = AudioDevice::Open();
     ThemeEffects effects(audio_device, app);

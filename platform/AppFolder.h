@@ -16,6 +16,19 @@ inline constexpr char settings_file[] = "data/settings.ini";
 // The folder of the running executable with a trailing "/"; empty when it cannot be found.
 std::string ExecutableFolder();
 
+// The folder the game runs from, with a trailing "/", for an executable in exe_folder:
+// - portable: exe_folder itself when it holds a data/ folder this process may write;
+// - installed: otherwise the per-user folder UserDataFolder(xdg_data_home, home), made and
+//   topped up from the shipped data (a read-only data/ in exe_folder, or else the one of
+//   the installation, installed_folder relative to exe_folder);
+// - when the per-user folder cannot be made, the shipped data's own folder, where the game
+//   plays but cannot save; a note on standard error says so.
+std::string ChooseApplicationFolder(const std::string& exe_folder,
+                                    const std::string& installed_folder, const char* xdg_data_home,
+                                    const char* home);
+// ChooseApplicationFolder for this executable, its installation and its environment.
+std::string ApplicationFolder();
+
 // Joined as text: folder + "/" + file. An empty file name gives the folder and "/" alone.
 std::string JoinPath(const std::string& folder, const std::string& file);
 

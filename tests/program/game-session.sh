@@ -17,8 +17,9 @@ poll_seconds=0.1
 trap EndSession EXIT
 
 # The game writes scores and saves into its data folder, so it runs from a copy; the data
-# folder is found next to the executable.
+# folder is found next to the executable. A test may start another program instead.
 cp -r "$session_game_dir" "$scratch/game"
+game_program="$scratch/game/tilvora"
 mkdir -m 700 "$scratch/runtime"
 theme_info=$("$session_theme_tool" info "$scratch/game/data/themes/Tilvora.tvt")
 
@@ -75,7 +76,7 @@ PaintRoot() {
 game_arguments=()
 StartGame() {
     env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch/runtime" \
-        QT_SCALE_FACTOR="$scale" "$@" "$scratch/game/tilvora" "${game_arguments[@]}" \
+        QT_SCALE_FACTOR="$scale" "$@" "$game_program" "${game_arguments[@]}" \
         >"$scratch/game.log" 2>&1 &
     game_pid=$!
 }
@@ -227,4 +228,22 @@ PickMove() {
             tail -n 1 | grep -qx 'click - 2' && return 0
     done
     Fail "tilvora-sim found no move"
+}
+
+# In a game started with TILVORA_SEED=SEED, clicks a letter and then an empty cell it has a
+# free path to (PickMove) and waits until the board shows what tilvora-sim's board holds after
+# the same two clicks.
+MoveALetter() {
+    local seed=$1 expected
+    PickMove "$seed"
+    expected=$(SimulatedPattern "$seed" "click $from_column $from_row" \
+        "click $to_column $to_row" "frame 100")
+    # The first click also ends the greeting.
+    ClickCell "$from_column" "$from_row"
+    ClickCell "$to_column" "$to_row"
+    WaitUntil 15 BoardShows "$expected" ||
+        Fail "after moving ($from_column, $from_row) to ($to_column, $to_row) the board shows
+$seen
+instead of
+$expected"
 }

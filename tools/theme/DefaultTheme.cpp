@@ -1,5 +1,6 @@
 #include "DefaultTheme.h"
 
+#include "AppIcon.h"
 #include "AtomicFile.h"
 #include "GlyphPictures.h"
 #include "SkinPictures.h"
@@ -97,13 +98,26 @@ std::vector<package_member_t> DefaultWindowExtras(const theme_fonts_t& fonts) {
     };
 }
 
+std::vector<package_member_t> AppIconMembers(const theme_fonts_t& fonts) {
+    const std::vector<icon_shape_t> shapes = AppIconShapes(fonts);
+    std::vector<package_member_t> members;
+    for (const int size : icon_sizes) {
+        const std::string side = std::to_string(size);
+        members.push_back(
+            {side + "x" + side + "/apps/tilvora.png", Encoded(PaintAppIcon(shapes, size), "PNG")});
+    }
+    members.push_back({"scalable/apps/tilvora.svg", QByteArray::fromStdString(AppIconSvg(shapes))});
+    return members;
+}
+
 void WriteMembers(const std::filesystem::path& folder,
                   const std::vector<package_member_t>& members) {
-    std::filesystem::create_directories(folder);
     for (const package_member_t& member : members) {
-        const std::string problem = WriteCheckedFile(
-            (folder / member.name).string(), reinterpret_cast<const uint8_t*>(member.bytes.data()),
-            static_cast<size_t>(member.bytes.size()));
+        const std::filesystem::path path = folder / member.name;
+        std::filesystem::create_directories(path.parent_path());
+        const std::string problem =
+            WriteCheckedFile(path.string(), reinterpret_cast<const uint8_t*>(member.bytes.data()),
+                             static_cast<size_t>(member.bytes.size()));
         if (!problem.empty())
             throw std::runtime_error(problem);
     }

@@ -16,8 +16,12 @@ std::string DefaultThemeDescription();
 // The name window's background (name.bmp) and the About logo (logo.png), which the game
 // builds in beside the theme.
 std::vector<package_member_t> DefaultWindowExtras(const theme_fonts_t& fonts);
+// The application icon in the folders of an icon theme: "<N>x<N>/apps/tilvora.png" for each
+// size and "scalable/apps/tilvora.svg".
+std::vector<package_member_t> AppIconMembers(const theme_fonts_t& fonts);
 
-// Writes members as files into folder, creating it; throws std::runtime_error on failure.
+// Writes members as files into folder, creating it and the folders the member names hold; throws
+// std::runtime_error on failure.
 void WriteMembers(const std::filesystem::path& folder,
                   const std::vector<package_member_t>& members);
 

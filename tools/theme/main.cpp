@@ -1,4 +1,5 @@
-// tilvora-theme: makes, inspects and checks theme packages and generates the default theme.
+// tilvora-theme: makes, inspects and checks theme packages and generates the default theme and
+// the application icon.
 #include "DefaultTheme.h"
 #include "PackageWriter.h"
 #include "ThemeCheck.h"
@@ -22,7 +23,8 @@ constexpr const char* usage =
     "usage: tilvora-theme pack DIR -o OUT.tvt\n"
     "       tilvora-theme info PACKAGE\n"
     "       tilvora-theme check PACKAGE\n"
-    "       tilvora-theme generate DIR --font SANS.ttf --title-font SERIF.ttf [--extras DIR]\n";
+    "       tilvora-theme generate DIR --font SANS.ttf --title-font SERIF.ttf [--extras DIR]\n"
+    "       tilvora-theme icon DIR --font SANS.ttf\n";
 
 // The value after option name, if given.
 std::optional<std::string> Option(const arguments_t& args, const std::string& name) {
@@ -66,19 +68,33 @@ QString FontFamily(const std::string& path) {
     return families.front();
 }
 
-int Generate(const arguments_t& args, int argc, char** argv) {
+int Generate(const arguments_t& args) {
     const auto sans = Option(args, "--font");
     const auto serif = Option(args, "--title-font");
     if (args.size() < 6 || !sans || !serif)
         throw std::invalid_argument("generate needs DIR --font FILE --title-font FILE");
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     const theme_fonts_t fonts{FontFamily(*sans), FontFamily(*serif)};
     WriteMembers(args[1], DefaultThemeMembers(fonts));
     if (const auto extras = Option(args, "--extras"))
         WriteMembers(*extras, DefaultWindowExtras(fonts));
     return 0;
+}
+
+// The icon's pictures and SVG in the folders of an icon theme below DIR.
+int Icon(const arguments_t& args) {
+    const auto sans = Option(args, "--font");
+    if (args.size() != 4 || !sans || args[1] == "--font")
+        throw std::invalid_argument("icon needs DIR --font FILE");
+    WriteMembers(args[1], AppIconMembers({FontFamily(*sans), {}}));
+    return 0;
+}
+
+// The commands that draw with fonts, which need a GUI application; the offscreen platform
+// needs no display.
+int Draw(const arguments_t& args, int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return args[0] == "icon" ? Icon(args) : Generate(args);
 }
 
 } // namespace
@@ -97,8 +113,8 @@ int main(int argc, char** argv) {
             return Info(args);
         if (command == "check")
             return Check(args);
-        if (command == "generate")
-            return Generate(args, argc, argv);
+        if (command == "generate" || command == "icon")
+            return Draw(args, argc, argv);
         std::cerr << usage;
         return 2;
     } catch (const std::invalid_argument& error) {
