@@ -18,7 +18,6 @@ using names_t = std::set<std::string>;
 constexpr std::string_view offered_folders[] = {"dictionaries", "themes", "music"};
 constexpr std::string_view settings_name = "settings.ini";
 constexpr uint64_t max_record_bytes = 1 << 20;
-constexpr uint64_t max_shipped_file_bytes = uint64_t{1} << 30;
 constexpr std::string_view record_header =
     "# Shipped files once copied into data/; a file listed here is not copied again.\n";
 
@@ -79,11 +78,9 @@ bool Exists(const fs::path& path) {
 bool CopyNewFile(const fs::path& from, const fs::path& to) {
     if (Exists(to))
         return false;
-    const file_bytes_t file =
-        ReadWholeFile(from.string(), max_shipped_file_bytes, BufferRule::file_size);
     std::error_code error;
     fs::create_directories(to.parent_path(), error);
-    return file.status == ReadStatus::ok && !error && WriteFileAtomically(to.string(), file.bytes);
+    return !error && CopyFileAtomically(from.string(), to.string());
 }
 
 bool MakeLayout(const std::string& user_folder) {
