@@ -1,0 +1,13 @@
+// The end of the start-up for measurements: the first frame of a window on the screen.
+#pragma once
+
+class QWidget;
+
+namespace tilvora {
+
+// With TILVORA_TRACE_STARTUP set, marks the step "first-frame" (see MarkStartup) once the
+// window's first paint has reached the display server; call it before the window is shown.
+// Without the variable it does nothing.
+void InstallStartupTrace(QWidget& window);
+
+} // namespace tilvora
