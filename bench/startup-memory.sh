@@ -13,22 +13,30 @@
 # the shipped settings (the music folder in "loop all" mode): a click on a random board cell
 # every 0.2 s; a question at the end of a game is answered so that play goes on.
 #
-#   bench/startup-memory.sh [--runs N] [--memory-runs N] [--play-seconds S] [GAME_DIR]
+#   bench/startup-memory.sh [--runs N] [--memory-runs N] [--play-seconds S]
+#                           [--start-audio DRIVER] [GAME_DIR]
 #
 # Defaults: 10 start-up runs, 3 memory runs of 60 s (a run takes a minute, and the peak varies
-# little between runs), GAME_DIR build/game. tilvora-theme and bench_bare_window are taken from
+# little between runs), GAME_DIR build/game. --start-audio gives the start-up runs another SDL
+# audio driver than dummy; "" lets SDL try this machine's outputs, as a player's game does. tilvora-theme and bench_bare_window are taken from
 # the bin folder beside GAME_DIR; nothing is built here.
 set -euo pipefail
 
 runs=10
 memory_runs=3
 play_seconds=60
+start_audio=dummy
 while [ $# -gt 0 ]; do
     case $1 in
     --runs) runs=$2 && shift 2 ;;
     --memory-runs) memory_runs=$2 && shift 2 ;;
     --play-seconds) play_seconds=$2 && shift 2 ;;
-    -*) echo "usage: $0 [--runs N] [--memory-runs N] [--play-seconds S] [GAME_DIR]" >&2 && exit 2 ;;
+    --start-audio) start_audio=$2 && shift 2 ;;
+    -*)
+        echo "usage: $0 [--runs N] [--memory-runs N] [--play-seconds S] [--start-audio DRIVER]" \
+            "[GAME_DIR]" >&2
+        exit 2
+        ;;
     *) break ;;
     esac
 done
@@ -38,7 +46,8 @@ bin_dir=$(cd "$game_dir/../bin" && pwd)
 if [ -z "${STARTUP_MEMORY_DISPLAY:-}" ]; then
     export STARTUP_MEMORY_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" --runs "$runs" \
-        --memory-runs "$memory_runs" --play-seconds "$play_seconds" "$game_dir"
+        --memory-runs "$memory_runs" --play-seconds "$play_seconds" --start-audio "$start_audio" \
+        "$game_dir"
 fi
 # shellcheck source-path=SCRIPTDIR source=../tests/program/game-session.sh
 source "$(dirname "$0")/../tests/program/game-session.sh" \
@@ -67,7 +76,9 @@ Stats() {
 # Starts PROGRAM traced, on this display, with its output in trace_log; sets game_pid (the
 # launcher becomes the program, so the pid stays).
 LaunchTraced() {
-    env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch/runtime" \
+    local audio=(SDL_AUDIODRIVER="$start_audio")
+    [ -n "$start_audio" ] || audio=(-u SDL_AUDIODRIVER)
+    env "${audio[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
         TILVORA_TRACE_STARTUP=1 python3 -c "$launcher" "$1" >"$trace_log" 2>&1 &
     game_pid=$!
 }
@@ -124,7 +135,7 @@ StartupFigures() {
     local title=$1 program=$2 folder
     folder=$(mktemp -d "$scratch/figures-XXXX")
     TracedRun "$program" "$(mktemp -d "$scratch/warm-up-XXXX")"
-    echo "$title, $runs runs (load before: $(Load)):"
+    echo "$title, $runs runs, audio driver \"$start_audio\" (load before: $(Load)):"
     for ((run = 1; run <= runs; ++run)); do
         TracedRun "$program" "$folder"
     done
@@ -174,6 +185,7 @@ AnswerEndOfGame() {
 
 # One minute (play_seconds) of play; appends the memory figures to the files in FOLDER.
 MemoryRun() {
+    # shellcheck disable=SC2119  # the shipped settings need no extra environment
     StartGame
     WaitForWindow
     local end=$((${EPOCHREALTIME/./} + play_seconds * 1000000))
