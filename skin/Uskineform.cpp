@@ -19,12 +19,15 @@ namespace {
 // buttons are simply copied again on the next pointer event.
 constexpr int64_t max_compared_pixels = int64_t{1} << 20;
 
-// Whether two RGB32 pictures hold the same pixels in rect, which lies inside both.
-bool SamePixels(const QImage& a, const QImage& b, const QRect& rect) {
+// Whether the RGB32 picture a holds in rect the pixels of the RGB32 picture b placed with its
+// top left corner at b_origin; rect lies inside both.
+bool SamePixels(const QImage& a, const QImage& b, QPoint b_origin, const QRect& rect) {
     const auto row_bytes = static_cast<size_t>(rect.width()) * 4;
+    const QRect rect_b = rect.translated(-b_origin);
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const uchar* row_a = a.constScanLine(y) + static_cast<ptrdiff_t>(rect.left()) * 4;
-        const uchar* row_b = b.constScanLine(y) + static_cast<ptrdiff_t>(rect.left()) * 4;
+        const uchar* row_b = b.constScanLine(y - rect.top() + rect_b.top()) +
+                             static_cast<ptrdiff_t>(rect_b.left()) * 4;
         if (std::memcmp(row_a, row_b, row_bytes) != 0)
             return false;
     }
@@ -58,7 +61,8 @@ bool TSkineForm::LoadTheme(const std::string& path) {
 
 void TSkineForm::UnloadTheme() {
     theme.skin_buttons.clear();
-    // The recorded looks are indexed like the buttons.
+    // The looks are indexed like the buttons.
+    button_looks.clear();
     shown_looks.clear();
     painted_looks.clear();
     theme.theme_name.clear();
@@ -73,10 +77,12 @@ void TSkineForm::ApplyTheme(theme_t loaded) {
     ThemeApplied();
     setFixedSize(theme.bmp_normal.size().expandedTo(QSize(1, 1)));
     window_region = RegionFromMask(theme.bmp_mask, qRgb(255, 255, 255));
+    theme.bmp_mask = QImage();
     if (window_region)
         setMask(*window_region);
     else
         clearMask();
+    CutButtonLooks();
     if (effects != nullptr)
         effects->LoadThemeSounds(theme);
     face = QImage(size(), QImage::Format_RGB32);
@@ -232,15 +238,26 @@ TSkineForm::look_t TSkineForm::PaintedLook(size_t index) const {
     return look_t::normal;
 }
 
-const QImage& TSkineForm::LookPicture(look_t look) const {
-    switch (look) {
-    case look_t::pressed:
-        return theme.bmp_pressed;
-    case look_t::over:
-        return theme.bmp_over;
-    default:
-        return theme.bmp_normal;
+void TSkineForm::CutButtonLooks() {
+    button_looks.clear();
+    for (const auto& [name, button] : theme.skin_buttons) {
+        const QRect rect = ButtonRect(button);
+        button_looks_t& looks = button_looks.emplace_back();
+        const std::array<const QImage*, 3> pictures{&theme.bmp_normal, &theme.bmp_over,
+                                                    &theme.bmp_pressed};
+        for (size_t i = 0; i < looks.size(); ++i) {
+            const QRect area = rect & pictures[i]->rect();
+            // A null rectangle would copy the whole picture.
+            if (!area.isEmpty())
+                looks[i] = {area, pictures[i]->copy(area)};
+        }
     }
+    theme.bmp_over = QImage();
+    theme.bmp_pressed = QImage();
+}
+
+const TSkineForm::look_part_t& TSkineForm::LookPart(size_t index, look_t look) const {
+    return button_looks[index][static_cast<size_t>(look)];
 }
 
 QRect TSkineForm::ButtonRect(const skin_button_t& button) const {
@@ -248,7 +265,7 @@ QRect TSkineForm::ButtonRect(const skin_button_t& button) const {
 }
 
 QRect TSkineForm::CopiedArea(size_t index, look_t look) const {
-    return ButtonRect(theme.skin_buttons[index].second) & LookPicture(look).rect() & face.rect();
+    return LookPart(index, look).area & face.rect();
 }
 
 void TSkineForm::PaintSkin(QPainter& painter) const {
@@ -256,8 +273,8 @@ void TSkineForm::PaintSkin(QPainter& painter) const {
     for (size_t i = 0; i < theme.skin_buttons.size(); ++i) {
         const look_t look = PaintedLook(i);
         if (look != look_t::normal) {
-            const QRect rect = ButtonRect(theme.skin_buttons[i].second);
-            CopyRect(painter, rect, LookPicture(look), rect);
+            const look_part_t& part = LookPart(i, look);
+            CopyRect(painter, part.area, part.pixels, part.pixels.rect());
         }
     }
 }
@@ -271,8 +288,9 @@ void TSkineForm::ShowButtonLook(size_t index, look_t look) {
     if (area.isEmpty())
         return;
     {
+        const look_part_t& part = LookPart(index, look);
         QPainter painter(&face);
-        CopyRect(painter, area, LookPicture(look), area);
+        CopyRect(painter, area, part.pixels, area.translated(-part.area.topLeft()));
     }
     shown_looks[index] = look;
     // An overlapping button no longer shows what was recorded for it.
@@ -297,7 +315,8 @@ void TSkineForm::RecordPaintedLooks() {
         compared += int64_t{area.width()} * area.height();
         if (compared > max_compared_pixels)
             continue;
-        if (area.isEmpty() || SamePixels(face, LookPicture(look), area))
+        const look_part_t& part = LookPart(i, look);
+        if (area.isEmpty() || SamePixels(face, part.pixels, part.area.topLeft(), area))
             shown_looks[i] = look;
     }
 }

@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ class TSkineForm : public QWidget {
     bool AlphaBlend() const { return alpha_blend; }
     int32_t AlphaBlendValue() const { return alpha_blend_value; }
 
+    // The current theme without its over, pressed and mask pictures: the window keeps only the
+    // buttons' parts of the looks and the shape made from the mask.
     const theme_t& Theme() const { return theme; }
     // What the window shows: the last full paint with the button looks copied since.
     const QImage& Face() const { return face; }
@@ -110,10 +113,21 @@ class TSkineForm : public QWidget {
 
   private:
     enum class look_t { normal, over, pressed, unknown };
+    // What a look's picture shows of one button: the area of the window it covers (the
+    // button's rectangle inside the picture) and the pixels of that area.
+    struct look_part_t {
+        QRect area;
+        QImage pixels;
+    };
+    using button_looks_t = std::array<look_part_t, 3>; // normal, over, pressed
 
     void ApplyTheme(theme_t loaded);
+    // Cuts each button's parts out of the look pictures, then drops the over and pressed
+    // pictures: nothing but their buttons is ever shown, and two pictures of the window's size
+    // go for a few small ones.
+    void CutButtonLooks();
     look_t PaintedLook(size_t index) const;
-    const QImage& LookPicture(look_t look) const;
+    const look_part_t& LookPart(size_t index, look_t look) const;
     QRect ButtonRect(const skin_button_t& button) const;
     // The pixels of the window that copying the look onto the button changes.
     QRect CopiedArea(size_t index, look_t look) const;
@@ -130,9 +144,10 @@ class TSkineForm : public QWidget {
     bool alpha_blend = false;
     int32_t alpha_blend_value = 255;
     QImage face;
-    std::vector<look_t> shown_looks;   // what the face shows at each button
-    std::vector<look_t> painted_looks; // what the last full paint drew there
-    bool looks_copied = false;         // a look was copied since the last full paint
+    std::vector<button_looks_t> button_looks; // indexed like the buttons
+    std::vector<look_t> shown_looks;          // what the face shows at each button
+    std::vector<look_t> painted_looks;        // what the last full paint drew there
+    bool looks_copied = false;                // a look was copied since the last full paint
     // The window system reported the pointer over the window and has not reported it leaving.
     bool pointer_over = false;
     EffectPlayer* effects = nullptr;
