@@ -2,8 +2,9 @@
 
 #include "BackgroundMusic.h"
 #include "Greeting.h"
-#include "Name_form.h"
 #include "OptionsSeam.h"
+#include "Name_form.h"
+#include "ScoreWindows.h"
 #include "Scores_form.h"
 #include "ThemeContract.h"
 
@@ -24,9 +25,8 @@ Tf_main::Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs)
     QObject::connect(&tmr, &QTimer::timeout, this, [this] { Guarded([this] { tmrTimer(); }); });
 }
 
-void Tf_main::SetCompanions(Tf_scores* scores, Tf_name* name, OptionsWindow* options) {
-    f_scores = scores;
-    f_name = name;
+void Tf_main::SetCompanions(ScoreWindows* scores, OptionsWindow* options) {
+    score_windows = scores;
     f_options = options;
 }
 
@@ -88,11 +88,11 @@ void Tf_main::FormPaint(QPainter& painter) {
 void Tf_main::EndOfGame() {
     StopLoop();
     logic.LoadScores(app.ScoresPath());
-    if (logic.IsHighScore() && f_name != nullptr) {
+    if (logic.IsHighScore() && score_windows != nullptr) {
         pending_button.clear();
         last_mouse_msg = 0;
         mouse_pressed = false;
-        f_name->exec();
+        score_windows->Name().exec();
     }
     if (dialogs.Confirm(this, QStringLiteral("Start new game?"))) {
         StartNewGame();
@@ -141,8 +141,8 @@ void Tf_main::RunCommand(const std::string& button) {
     if (button == button_new) {
         NewGameCommand();
     } else if (button == button_scores) {
-        if (f_scores != nullptr)
-            f_scores->exec();
+        if (score_windows != nullptr)
+            score_windows->Scores().exec();
     } else if (button == button_exit) {
         close();
     } else if (button == button_undo) {
@@ -281,10 +281,8 @@ bool Tf_main::event(QEvent* event) {
 void Tf_main::ThemeApplied() {
     WakeLoop();
     const theme_t& theme = Theme();
-    if (f_scores != nullptr)
-        f_scores->SetColors(theme.scores_font_color, theme.scores_back_color);
-    if (f_name != nullptr)
-        f_name->SetColors(theme.scores_font_color, theme.scores_back_color);
+    if (score_windows != nullptr)
+        score_windows->SetColors(theme.scores_font_color, theme.scores_back_color);
 }
 
 void Tf_main::keyPressEvent(QKeyEvent* event) {

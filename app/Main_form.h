@@ -17,8 +17,7 @@ namespace tilvora {
 
 class BackgroundMusic;
 class OptionsWindow;
-class Tf_name;
-class Tf_scores;
+class ScoreWindows;
 
 inline constexpr int tick_interval_ms = 40;
 
@@ -27,7 +26,7 @@ class Tf_main : public TSkineForm {
     Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs);
 
     // The windows created after this one.
-    void SetCompanions(Tf_scores* scores, Tf_name* name, OptionsWindow* options);
+    void SetCompanions(ScoreWindows* scores, OptionsWindow* options);
     // The background music that the loop advances and minimising pauses.
     void SetMusic(BackgroundMusic* background_music) { music = background_music; }
 
@@ -89,8 +88,7 @@ class Tf_main : public TSkineForm {
 
     QuandelLogic& logic;
     app_state_t& app;
-    Tf_scores* f_scores = nullptr;
-    Tf_name* f_name = nullptr;
+    ScoreWindows* score_windows = nullptr;
     OptionsWindow* f_options = nullptr;
     BackgroundMusic* music = nullptr;
     std::string greeting_board;

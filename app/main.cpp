@@ -3,11 +3,12 @@
 #include "AudioDevice.h"
 #include "BackgroundMusic.h"
 #include "Main_form.h"
-#include "Name_form.h"
 #include "Options_form.h"
 #include "ProcessClock.h"
-#include "Scores_form.h"
+#include "ScoreWindows.h"
 #include "StartUp.h"
+#include "StartupMarks.h"
+#include "StartupTrace.h"
 #include "ThemeEffects.h"
 
 #include <QApplication>
@@ -23,11 +24,13 @@ int main(int argc, char* argv[]) {
     QuandelLogic logic(ProcessClockMs, SeedFromEnvironment());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvora"));
+    MarkStartup("qapplication");
 
     app_state_t app;
     app.app_dir = ApplicationFolder();
     // Opened before the windows and released after them; without an output the game is silent.
     const std::shared_ptr<AudioDevice> audio_device = AudioDevice::Open();
+    MarkStartup("audio-device");
     ThemeEffects effects(audio_device, app);
     BackgroundMusic music(audio_device, app); // released before the effects
     QtDialogs qt_dialogs;
@@ -35,15 +38,15 @@ int main(int argc, char* argv[]) {
     Tf_main f_main(logic, app, dialogs);
     f_main.SetEffectPlayer(&effects);
     f_main.SetMusic(&music);
-    Tf_scores f_scores(logic, app, dialogs);
-    Tf_name f_name(logic, app, f_scores);
+    ScoreWindows score_windows(logic, app, dialogs);
     // A stored theme that has gone ends the game where it is found, after its message.
     const end_process_t end_process = [](int code) {
         std::fflush(nullptr);
         std::_Exit(code);
     };
     Tf_options f_options(logic, app, f_main, dialogs, effects, music, end_process);
-    f_main.SetCompanions(&f_scores, &f_name, &f_options);
+    f_main.SetCompanions(&score_windows, &f_options);
+    MarkStartup("windows");
     // A track that ends wakes the game loop, which starts the next one; the handler goes
     // before the main window does.
     BackgroundMusic::SetTrackEndedHandler([&f_main] {
@@ -61,9 +64,12 @@ int main(int argc, char* argv[]) {
         dialogs.ShowMessage(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
+    MarkStartup("start-up");
     if (const QScreen* screen = f_main.screen())
         f_main.move(screen->availableGeometry().center() - f_main.rect().center());
+    InstallStartupTrace(f_main);
     f_main.show();
+    MarkStartup("show");
     f_main.activateWindow();
     return QApplication::exec();
 }

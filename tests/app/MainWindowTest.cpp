@@ -5,6 +5,7 @@
 #include "Greeting.h"
 #include "Main_form.h"
 #include "Name_form.h"
+#include "ScoreWindows.h"
 #include "Scores_form.h"
 #include "ScriptedDialogs.h"
 #include "StartUp.h"
@@ -48,7 +49,7 @@ class MainWindowTest : public ::testing::Test {
   protected:
     MainWindowTest() {
         window.SetEffectPlayer(&effects);
-        window.SetCompanions(&scores, &name, nullptr);
+        window.SetCompanions(&score_windows, nullptr);
         window.LoadTheme(game.app.ThemePath());
         window.StartNewGame();
     }
@@ -89,8 +90,7 @@ class MainWindowTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     RecordedEffects effects;
     Tf_main window{logic, game.app, dialogs};
-    Tf_scores scores{logic, game.app, dialogs};
-    Tf_name name{logic, game.app, scores};
+    ScoreWindows score_windows{logic, game.app, dialogs};
 };
 
 // Cells of the board that hold a letter, or that are empty.

@@ -407,7 +407,7 @@ TEST_F(OptionsWindowTest, ACommandLineThemeIsStoredAtOnceAndCannotLandOutsideThe
 
 TEST_F(OptionsWindowTest, LoadingAGameOfAnotherInstalledDictionarySwitchesToItAndStoresIt) {
     ASSERT_TRUE(f_options.StartUp(""));
-    f_main.SetCompanions(nullptr, nullptr, &f_options);
+    f_main.SetCompanions(nullptr, &f_options);
     game.app.dictionary_file = "Cars.tvd";
     f_main.StartNewGame();
     const std::string saved = Data("saves/cars.tvsav");

@@ -1,0 +1,39 @@
+#include "ScoreWindows.h"
+
+#include "Name_form.h"
+#include "Scores_form.h"
+
+namespace tilvora {
+
+ScoreWindows::ScoreWindows(QuandelLogic& logic, const app_state_t& app, Dialogs& dialogs)
+    : logic(logic), app(app), dialogs(dialogs) {}
+
+ScoreWindows::~ScoreWindows() = default;
+
+Tf_scores& ScoreWindows::Scores() {
+    if (!scores) {
+        scores = std::make_unique<Tf_scores>(logic, app, dialogs);
+        if (colors)
+            scores->SetColors(colors->first, colors->second);
+    }
+    return *scores;
+}
+
+Tf_name& ScoreWindows::Name() {
+    if (!name) {
+        name = std::make_unique<Tf_name>(logic, app, Scores());
+        if (colors)
+            name->SetColors(colors->first, colors->second);
+    }
+    return *name;
+}
+
+void ScoreWindows::SetColors(int32_t font, int32_t back) {
+    colors.emplace(font, back);
+    if (scores)
+        scores->SetColors(font, back);
+    if (name)
+        name->SetColors(font, back);
+}
+
+} // namespace tilvora
