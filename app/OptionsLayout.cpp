@@ -2,6 +2,8 @@
 // positions in a 279 x 451 window whatever the system's font size.
 #include "Options_form.h"
 
+#include "BackgroundMusic.h"
+#include "ThemeEffects.h"
 #include "ToolWindow.h"
 
 #include <QCheckBox>
@@ -54,6 +56,26 @@ QCheckBox* MakeLeftTextBox(const QString& text, QWidget* parent, int x, int y, i
     return box;
 }
 
+QString SoundCaption(SoundEffect effect) {
+    switch (effect) {
+    case seExplosion:
+        return QStringLiteral("Explosion");
+    case seMove:
+        return QStringLiteral("Move letter");
+    case sePick:
+        return QStringLiteral("Pick letter");
+    case seButtonOver:
+        return QStringLiteral("Button mouse over");
+    case seButtonDown:
+        return QStringLiteral("Button down");
+    case seNoPath:
+        return QStringLiteral("Path not found");
+    case seLevelUp:
+        return QStringLiteral("Next level");
+    }
+    return {};
+}
+
 } // namespace
 
 QWidget* Tf_options::BuildGameTab() {
@@ -98,7 +120,6 @@ QWidget* Tf_options::BuildThemeTab() {
     tb_alpha = new QSlider(Qt::Horizontal, gb_alpha);
     tb_alpha->setGeometry(42, 40, 172, 24);
     tb_alpha->setRange(10, 255);
-    tb_alpha->setValue(255);
     tb_alpha->setTickPosition(QSlider::NoTicks);
     return tab;
 }
@@ -108,12 +129,10 @@ QGroupBox* Tf_options::BuildMusicBox(QWidget* tab) {
     box->setGeometry(4, 4, 263, 150);
     cb_music = new QCheckBox(QStringLiteral("Music enabled"), box);
     cb_music->setGeometry(kLeft, 20, 240, 20);
-    cb_music->setEnabled(false);
     cb_loop = new QRadioButton(QStringLiteral("Loop current track"), box);
     cb_loop->setGeometry(kLeft, 42, 240, 20);
     cb_loop_all = new QRadioButton(QStringLiteral("Loop throw available tracks"), box);
     cb_loop_all->setGeometry(kLeft, 62, 240, 20);
-    cb_loop_all->setChecked(true);
     bt_browse = new QPushButton(QStringLiteral("Browse..."), box);
     bt_browse->setGeometry(kLeft, 86, 80, 24);
     bt_browse->setFlat(true);
@@ -132,29 +151,13 @@ QGroupBox* Tf_options::BuildMusicBox(QWidget* tab) {
 QGroupBox* Tf_options::BuildSoundsBox(QWidget* tab) {
     auto* box = new QGroupBox(QStringLiteral("Enable or disable sounds, included with theme"), tab);
     box->setGeometry(4, 160, 263, 222);
-    const struct {
-        const char* caption;
-        SoundEffect effect;
-        bool app_state_t::*switch_on;
-        QByteArray theme_t::*sound;
-    } rows[] = {
-        {"Explosion", seExplosion, &app_state_t::cb_exp, &theme_t::snd_explosion},
-        {"Move letter", seMove, &app_state_t::cb_lettermove, &theme_t::snd_move},
-        {"Pick letter", sePick, &app_state_t::cb_pick, &theme_t::snd_pick},
-        {"Button mouse over", seButtonOver, &app_state_t::cb_butover, &theme_t::snd_butover},
-        {"Button down", seButtonDown, &app_state_t::cb_butdown, &theme_t::snd_butdown},
-        {"Path not found", seNoPath, &app_state_t::cb_nopath, &theme_t::snd_nopath},
-        {"Next level", seLevelUp, &app_state_t::cb_levelup, &theme_t::snd_levelup},
-    };
     const QIcon play = style()->standardIcon(QStyle::SP_MediaPlay);
     int y = 22;
-    for (const auto& row : rows) {
-        QCheckBox* check = MakeLeftTextBox(QString::fromLatin1(row.caption), box, kLeft, y, 200);
-        check->setChecked(true);
-        auto* preview = new QPushButton(play, QString(), box);
-        preview->setGeometry(222, y - 1, 28, 22);
-        preview->setToolTip(QStringLiteral("Play"));
-        sound_rows.push_back({check, preview, row.effect, row.switch_on, row.sound});
+    for (sound_row_t& row : sound_rows) {
+        row.box = MakeLeftTextBox(SoundCaption(row.effect), box, kLeft, y, 200);
+        row.preview = new QPushButton(play, QString(), box);
+        row.preview->setGeometry(222, y - 1, 28, 22);
+        row.preview->setToolTip(QStringLiteral("Play"));
         y += 28;
     }
     return box;
@@ -186,6 +189,8 @@ QWidget* Tf_options::BuildAboutTab() {
 }
 
 void Tf_options::BuildControls() {
+    if (page_ctl != nullptr)
+        return;
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
@@ -207,6 +212,55 @@ void Tf_options::BuildControls() {
     bt_cancel = new QPushButton(QStringLiteral("Cancel"), pn_buttons);
     bt_cancel->setGeometry(196, 6, 75, 25);
     CentreOnScreen(*this);
+    ConnectControls();
+    ShowState();
+}
+
+void Tf_options::ConnectControls() {
+    const auto on = [this](auto* sender, auto signal, auto reaction) {
+        QObject::connect(sender, signal, this, [this, reaction](auto... values) {
+            Guarded([&] { reaction(values...); });
+        });
+    };
+    on(page_ctl, &QTabWidget::currentChanged, [this](int index) { TabShown(index); });
+    on(lbx_dict, &QListWidget::currentRowChanged, [this](int row) {
+        dictionary_row = row;
+        lbx_dictClick();
+        ShowLists();
+    });
+    on(lbx_theme, &QListWidget::currentRowChanged, [this](int row) {
+        theme_row = row;
+        lbx_themeClick();
+        ShowLists();
+    });
+    on(cb_alpha, &QCheckBox::toggled, [this](bool checked) { SetAlphaChecked(checked); });
+    on(tb_alpha, &QSlider::valueChanged, [this](int position) { SetAlphaPosition(position); });
+    for (const sound_row_t& row : sound_rows) {
+        on(row.box, &QCheckBox::toggled,
+           [this, row](bool checked) { app.*row.switch_on = checked; });
+        on(row.preview, &QPushButton::clicked, [this, row](bool) { effects.Preview(row.effect); });
+    }
+    on(cb_music, &QCheckBox::toggled, [this](bool checked) {
+        music.cb_musicClick(checked);
+        ShowMusicControls();
+    });
+    on(cb_loop, &QRadioButton::toggled, [this](bool checked) {
+        if (checked)
+            music.cb_loopClick();
+        ShowMusicControls();
+    });
+    on(cb_loop_all, &QRadioButton::toggled, [this](bool checked) {
+        if (checked)
+            music.cb_loop_allClick();
+        ShowMusicControls();
+    });
+    on(bt_next, &QPushButton::clicked, [this](bool) {
+        music.bt_nextClick();
+        ShowMusicControls();
+    });
+    on(bt_browse, &QPushButton::clicked, [this](bool) { bt_browseClick(); });
+    on(bt_ok, &QPushButton::clicked, [this](bool) { bt_okClick(); });
+    on(bt_cancel, &QPushButton::clicked, [this](bool) { reject(); });
 }
 
 } // namespace tilvora

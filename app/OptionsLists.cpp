@@ -40,17 +40,18 @@ QString DictionaryListText(CRijndael& cipher, const std::string& path) {
     return name.empty() ? QStringLiteral("!! CORRUPTED !!") : QString::fromStdString(name);
 }
 
-// Empties a list and gives it one entry with an empty text for each path, without running
-// any reaction.
-void FillList(QListWidget& list, const std::vector<std::string>& paths) {
+// Shows the entries in a list control and selects the row, without running any reaction. The
+// entries are made anew only when their texts changed, so a click keeps the list's scrolling.
+void ShowList(QListWidget& list, const std::vector<Tf_options::list_entry_t>& entries, int row) {
     const QSignalBlocker quiet(list);
-    list.clear();
-    for (size_t i = 0; i < paths.size(); ++i)
-        list.addItem(QString());
-}
-
-void SelectQuietly(QListWidget& list, int row) {
-    const QSignalBlocker quiet(list);
+    bool same = list.count() == std::ssize(entries);
+    for (int i = 0; same && i < list.count(); ++i)
+        same = list.item(i)->text() == entries[static_cast<size_t>(i)].text;
+    if (!same) {
+        list.clear();
+        for (const Tf_options::list_entry_t& entry : entries)
+            list.addItem(entry.text);
+    }
     list.setCurrentRow(row);
 }
 
@@ -60,22 +61,31 @@ QString MemoText(const std::string& text) {
 
 } // namespace
 
+void Tf_options::RebuildList(std::vector<list_entry_t>& entries, const char* folder) {
+    std::vector<std::string> paths;
+    ScanDictionaryFolder(app.DataPath(folder) + "/", paths);
+    entries.clear();
+    for (std::string& path : paths)
+        entries.push_back({std::move(path), QString()});
+}
+
 void Tf_options::RefreshDictionaryList() {
-    const int remembered = lbx_dict->currentRow();
-    dictionary_paths.clear();
-    ScanDictionaryFolder(app.DataPath(dictionaries_folder) + "/", dictionary_paths);
-    FillList(*lbx_dict, dictionary_paths);
+    const int remembered = dictionary_row;
+    dictionary_row = -1;
+    RebuildList(dictionary_entries, dictionaries_folder);
     // A click may delete a damaged file and rebuild the list, so its size is read each time.
-    for (int row = 0; row < lbx_dict->count() && row < std::ssize(dictionary_paths); ++row) {
-        const std::string path = dictionary_paths[static_cast<size_t>(row)];
+    for (size_t i = 0; i < dictionary_entries.size(); ++i) {
+        const std::string path = dictionary_entries[i].path;
+        const int row = static_cast<int>(i);
         if (FileNamePart(path) == app.dictionary_file) {
-            SelectQuietly(*lbx_dict, row);
+            dictionary_row = row;
             if (row != remembered)
                 Guarded([this] { lbx_dictClick(); });
         }
-        if (row < lbx_dict->count())
-            lbx_dict->item(row)->setText(DictionaryListText(logic.cipher, path));
+        if (i < dictionary_entries.size() && dictionary_entries[i].path == path)
+            dictionary_entries[i].text = DictionaryListText(logic.cipher, path);
     }
+    ShowLists();
 }
 
 bool Tf_options::IsDictionaryInstalled(const std::string& name) const {
@@ -84,23 +94,22 @@ bool Tf_options::IsDictionaryInstalled(const std::string& name) const {
 
 std::optional<std::string> Tf_options::InstalledDictionaryFile(const std::string& name) const {
     const QString shown = QString::fromStdString(name);
-    for (int row = 0; row < lbx_dict->count() && row < std::ssize(dictionary_paths); ++row)
-        if (lbx_dict->item(row)->text() == shown)
-            return dictionary_paths[static_cast<size_t>(row)];
+    for (const list_entry_t& entry : dictionary_entries)
+        if (entry.text == shown)
+            return entry.path;
     return std::nullopt;
 }
 
 void Tf_options::lbx_dictClick() {
-    const int row = lbx_dict->currentRow();
-    if (row < 0 || row >= std::ssize(dictionary_paths))
+    if (dictionary_row < 0 || dictionary_row >= std::ssize(dictionary_entries))
         return;
-    const std::string path = dictionary_paths[static_cast<size_t>(row)];
+    const std::string path = dictionary_entries[static_cast<size_t>(dictionary_row)].path;
     const dictionary_entry_t entry = ReadDictionaryEntry(logic.cipher, path);
     if (entry.status != DictionaryStatus::ok) {
-        if (dialogs.Confirm(
-                this,
-                QStringLiteral("Detected corrupted dictionary.\n Are you want it to be deleted?"),
-                QStringLiteral("Warning"))) {
+        if (dialogs.Confirm(this,
+                            QStringLiteral(
+                                "Detected corrupted dictionary.\n Are you want it to be deleted?"),
+                            QStringLiteral("Warning"))) {
             std::error_code error;
             std::filesystem::remove(path, error);
             RefreshDictionaryList();
@@ -112,48 +121,57 @@ void Tf_options::lbx_dictClick() {
 }
 
 void Tf_options::ShowDictionary(const dictionary_info_t& dictionary) {
-    mem_dictdesc->setPlainText(MemoText(dictionary.description));
-    QImage picture;
+    dictionary_description = MemoText(dictionary.description);
     try {
-        picture =
+        dictionary_picture =
             DecodeThemePicture(QByteArray(reinterpret_cast<const char*>(dictionary.picture.data()),
                                           static_cast<qsizetype>(dictionary.picture.size())),
                                max_dictionary_picture_side, max_dictionary_picture_pixels);
     } catch (const ZipError&) {
-        picture = QImage(); // a picture that is no bitmap shows nothing
+        dictionary_picture = QImage(); // a picture that is no bitmap shows nothing
     }
-    img_dict->setPixmap(QPixmap::fromImage(picture));
-    lb_numwords->setText(
-        QStringLiteral("Total %1 words in dictionary.").arg(dictionary.word_count));
+    dictionary_words = QStringLiteral("Total %1 words in dictionary.").arg(dictionary.word_count);
+    ShowLists();
 }
 
 void Tf_options::RefreshThemeList() {
-    const int remembered = lbx_theme->currentRow();
-    theme_paths.clear();
-    ScanDictionaryFolder(app.DataPath(themes_folder) + "/", theme_paths);
-    FillList(*lbx_theme, theme_paths);
-    for (int row = 0; row < lbx_theme->count(); ++row) {
-        const std::string& path = theme_paths[static_cast<size_t>(row)];
-        if (FileNamePart(path) == app.theme_file) {
-            SelectQuietly(*lbx_theme, row);
+    const int remembered = theme_row;
+    theme_row = -1;
+    RebuildList(theme_entries, themes_folder);
+    for (size_t i = 0; i < theme_entries.size(); ++i) {
+        const int row = static_cast<int>(i);
+        if (FileNamePart(theme_entries[i].path) == app.theme_file) {
+            theme_row = row;
             if (row != remembered)
                 lbx_themeClick();
         }
-        lbx_theme->item(row)->setText(QString::fromStdString(ReadThemeName(path)));
+        theme_entries[i].text = QString::fromStdString(ReadThemeName(theme_entries[i].path));
     }
+    ShowLists();
 }
 
 void Tf_options::lbx_themeClick() {
-    const int row = lbx_theme->currentRow();
-    if (row < 0 || row >= std::ssize(theme_paths))
+    if (theme_row < 0 || theme_row >= std::ssize(theme_entries))
         return;
-    const std::string path = theme_paths[static_cast<size_t>(row)];
+    const std::string path = theme_entries[static_cast<size_t>(theme_row)].path;
     // A package that does not load leaves the old theme, and the old choice, in place.
     if (!f_main.LoadTheme(path))
         return;
     theme_loaded = true;
-    mem_desc->setPlainText(MemoText(f_main.Theme().theme_info));
+    theme_description = MemoText(f_main.Theme().theme_info);
     app.theme_file = FileNamePart(path);
+    ShowLists();
+}
+
+void Tf_options::ShowLists() {
+    if (page_ctl == nullptr)
+        return;
+    ShowList(*lbx_dict, dictionary_entries, dictionary_row);
+    ShowList(*lbx_theme, theme_entries, theme_row);
+    mem_dictdesc->setPlainText(dictionary_description);
+    img_dict->setPixmap(QPixmap::fromImage(dictionary_picture));
+    lb_numwords->setText(dictionary_words);
+    mem_desc->setPlainText(theme_description);
 }
 
 } // namespace tilvora

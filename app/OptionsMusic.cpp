@@ -97,6 +97,8 @@ void Tf_options::bt_browseClick() {
 }
 
 void Tf_options::ShowMusicControls() {
+    if (page_ctl == nullptr)
+        return;
     const music_controls_t& modes = music.controls;
     const QSignalBlocker quiet_music(cb_music);
     const QSignalBlocker quiet_loop(cb_loop);

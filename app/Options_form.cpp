@@ -8,12 +8,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -25,22 +28,31 @@ constexpr struct {
     const char* key;
     SoundEffect effect;
 } sound_settings[] = {
-    {"exp", seExplosion},      {"pick", sePick},     {"levelup", seLevelUp},
-    {"lettermove", seMove},    {"nopath", seNoPath}, {"butover", seButtonOver},
+    {"exp", seExplosion},   {"pick", sePick},        {"levelup", seLevelUp},
+    {"lettermove", seMove}, {"nopath", seNoPath},    {"butover", seButtonOver},
     {"butdown", seButtonDown},
 };
 
 enum tab_t { game_tab, theme_tab, sound_tab };
 
+constexpr int min_alpha = 10;
+constexpr int max_alpha = 255;
+
 } // namespace
 
 Tf_options::Tf_options(QuandelLogic& logic, app_state_t& app, Tf_main& f_main, Dialogs& dialogs,
                        ThemeEffects& effects, BackgroundMusic& music, end_process_t end_process)
-    : logic(logic), app(app), f_main(f_main), dialogs(dialogs), effects(effects), music(music),
-      end_process(std::move(end_process)) {
-    BuildControls();
-    ConnectControls();
-}
+    : sound_rows{
+          {seExplosion, &app_state_t::cb_exp, &theme_t::snd_explosion},
+          {seMove, &app_state_t::cb_lettermove, &theme_t::snd_move},
+          {sePick, &app_state_t::cb_pick, &theme_t::snd_pick},
+          {seButtonOver, &app_state_t::cb_butover, &theme_t::snd_butover},
+          {seButtonDown, &app_state_t::cb_butdown, &theme_t::snd_butdown},
+          {seNoPath, &app_state_t::cb_nopath, &theme_t::snd_nopath},
+          {seLevelUp, &app_state_t::cb_levelup, &theme_t::snd_levelup},
+      },
+      logic(logic), app(app), f_main(f_main), dialogs(dialogs), effects(effects), music(music),
+      end_process(std::move(end_process)) {}
 
 void Tf_options::Guarded(const std::function<void()>& reaction) {
     try {
@@ -48,45 +60,6 @@ void Tf_options::Guarded(const std::function<void()>& reaction) {
     } catch (const std::exception& error) {
         dialogs.ShowMessage(this, QString::fromUtf8(error.what()));
     }
-}
-
-void Tf_options::ConnectControls() {
-    const auto on = [this](auto* sender, auto signal, auto reaction) {
-        QObject::connect(sender, signal, this, [this, reaction](auto... values) {
-            Guarded([&] { reaction(values...); });
-        });
-    };
-    on(page_ctl, &QTabWidget::currentChanged, [this](int index) { TabShown(index); });
-    on(lbx_dict, &QListWidget::currentRowChanged, [this](int) { lbx_dictClick(); });
-    on(lbx_theme, &QListWidget::currentRowChanged, [this](int) { lbx_themeClick(); });
-    on(cb_alpha, &QCheckBox::toggled, [this](bool) { cb_alphaClick(); });
-    on(tb_alpha, &QSlider::valueChanged, [this](int) { tb_alphaChange(); });
-    for (const sound_row_t& row : sound_rows) {
-        on(row.box, &QCheckBox::toggled,
-           [this, row](bool checked) { app.*row.switch_on = checked; });
-        on(row.preview, &QPushButton::clicked, [this, row](bool) { effects.Preview(row.effect); });
-    }
-    on(cb_music, &QCheckBox::toggled, [this](bool checked) {
-        music.cb_musicClick(checked);
-        ShowMusicControls();
-    });
-    on(cb_loop, &QRadioButton::toggled, [this](bool checked) {
-        if (checked)
-            music.cb_loopClick();
-        ShowMusicControls();
-    });
-    on(cb_loop_all, &QRadioButton::toggled, [this](bool checked) {
-        if (checked)
-            music.cb_loop_allClick();
-        ShowMusicControls();
-    });
-    on(bt_next, &QPushButton::clicked, [this](bool) {
-        music.bt_nextClick();
-        ShowMusicControls();
-    });
-    on(bt_browse, &QPushButton::clicked, [this](bool) { bt_browseClick(); });
-    on(bt_ok, &QPushButton::clicked, [this](bool) { bt_okClick(); });
-    on(bt_cancel, &QPushButton::clicked, [this](bool) { reject(); });
 }
 
 bool Tf_options::StartUp(const std::string& argument) {
@@ -102,10 +75,12 @@ bool Tf_options::StartUp(const std::string& argument) {
 }
 
 void Tf_options::ShowModal() {
+    BuildControls(); // before the window is shown, so it opens with its focus and size settled
     exec();
 }
 
 void Tf_options::showEvent(QShowEvent* event) {
+    BuildControls();
     QDialog::showEvent(event);
     Guarded([this] {
         if (ApplySettings())
@@ -122,10 +97,6 @@ void Tf_options::TabShown(int index) {
         TabSheet3Show();
 }
 
-void Tf_options::SetChecked(QCheckBox& box, bool checked) {
-    box.setChecked(checked); // toggled, and so the reaction, only on a change
-}
-
 bool Tf_options::ApplySettings() {
     const IniFile settings = ReadSettings(app);
     app.dictionary_file = settings.ReadString("game", "dictionary", app.dictionary_file);
@@ -139,15 +110,16 @@ bool Tf_options::ApplySettings() {
     for (const auto& sound : sound_settings)
         for (const sound_row_t& row : sound_rows)
             if (row.effect == sound.effect)
-                SetChecked(*row.box, settings.ReadBool("sound", sound.key, row.box->isChecked()));
+                app.*row.switch_on = settings.ReadBool("sound", sound.key, app.*row.switch_on);
     ReadMusicModes(settings);
-    SetChecked(*cb_alpha, settings.ReadBool("view", "alpha", cb_alpha->isChecked()));
+    SetAlphaChecked(settings.ReadBool("view", "alpha", alpha_checked));
     cb_alphaClick();
-    tb_alpha->setValue(settings.ReadInteger("view", "alpha_value", tb_alpha->value()));
+    SetAlphaPosition(settings.ReadInteger("view", "alpha_value", alpha_position));
     tb_alphaChange();
     StartMusic(settings);
     RefreshDictionaryList();
     RefreshThemeList();
+    ShowState();
     return true;
 }
 
@@ -156,12 +128,12 @@ void Tf_options::bt_okClick() {
     const std::string problem = ChangeSettings(app, [&](IniFile& settings) {
         settings.WriteString("game", "dictionary", app.dictionary_file);
         settings.WriteString("view", "theme", app.theme_file);
-        settings.WriteInteger("view", "alpha_value", tb_alpha->value());
-        settings.WriteBool("view", "alpha", cb_alpha->isChecked());
+        settings.WriteInteger("view", "alpha_value", alpha_position);
+        settings.WriteBool("view", "alpha", alpha_checked);
         for (const auto& sound : sound_settings)
             for (const sound_row_t& row : sound_rows)
                 if (row.effect == sound.effect)
-                    settings.WriteBool("sound", sound.key, row.box->isChecked());
+                    settings.WriteBool("sound", sound.key, app.*row.switch_on);
         settings.WriteString("music", "file", app.music_file);
         settings.WriteBool("music", "loop", modes.cb_loop);
         settings.WriteBool("music", "loop_all", modes.cb_loop_all);
@@ -173,27 +145,71 @@ void Tf_options::bt_okClick() {
     accept();
 }
 
+void Tf_options::SetAlphaChecked(bool checked) {
+    if (checked == alpha_checked)
+        return;
+    alpha_checked = checked;
+    cb_alphaClick();
+}
+
+void Tf_options::SetAlphaPosition(int position) {
+    position = std::clamp(position, min_alpha, max_alpha);
+    if (position == alpha_position)
+        return;
+    alpha_position = position;
+    tb_alphaChange();
+}
+
 void Tf_options::cb_alphaClick() {
-    const bool checked = cb_alpha->isChecked();
-    if (checked != f_main.AlphaBlend())
-        f_main.SetAlphaBlend(checked);
-    for (QWidget* control : {static_cast<QWidget*>(tb_alpha), static_cast<QWidget*>(lb_min),
-                             static_cast<QWidget*>(lb_max), static_cast<QWidget*>(lb_opacity),
-                             static_cast<QWidget*>(lb_blend)})
-        control->setEnabled(checked);
+    if (alpha_checked != f_main.AlphaBlend())
+        f_main.SetAlphaBlend(alpha_checked);
+    alpha_controls_enabled = alpha_checked;
+    ShowAlpha();
 }
 
 void Tf_options::tb_alphaChange() {
-    const int position = tb_alpha->value();
-    lb_blend->setText(QString::number(position * 100 / 255) + QStringLiteral(" %"));
-    f_main.SetAlphaBlendValue(position);
+    blend_text = QString::number(alpha_position * 100 / 255) + QStringLiteral(" %");
+    f_main.SetAlphaBlendValue(alpha_position);
+    ShowAlpha();
 }
 
 void Tf_options::TabSheet3Show() {
+    for (sound_row_t& row : sound_rows)
+        row.enabled = !(f_main.Theme().*row.sound).isEmpty();
+    ShowSoundRows();
+}
+
+void Tf_options::ShowState() {
+    ShowLists();
+    ShowAlpha();
+    ShowSoundRows();
+    ShowMusicControls();
+}
+
+void Tf_options::ShowAlpha() {
+    if (page_ctl == nullptr)
+        return;
+    {
+        const QSignalBlocker quiet_box(cb_alpha);
+        const QSignalBlocker quiet_bar(tb_alpha);
+        cb_alpha->setChecked(alpha_checked);
+        tb_alpha->setValue(alpha_position);
+    }
+    for (QWidget* control : {static_cast<QWidget*>(tb_alpha), static_cast<QWidget*>(lb_min),
+                             static_cast<QWidget*>(lb_max), static_cast<QWidget*>(lb_opacity),
+                             static_cast<QWidget*>(lb_blend)})
+        control->setEnabled(alpha_controls_enabled);
+    lb_blend->setText(blend_text);
+}
+
+void Tf_options::ShowSoundRows() {
+    if (page_ctl == nullptr)
+        return;
     for (const sound_row_t& row : sound_rows) {
-        const bool supplied = !(f_main.Theme().*row.sound).isEmpty();
-        row.box->setEnabled(supplied);
-        row.preview->setEnabled(supplied);
+        const QSignalBlocker quiet(row.box);
+        row.box->setChecked(app.*row.switch_on);
+        row.box->setEnabled(row.enabled);
+        row.preview->setEnabled(row.enabled);
     }
 }
 

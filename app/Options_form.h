@@ -1,7 +1,11 @@
 // The options window: the dictionary and the theme, the main window's opacity, the theme's
-// sounds and the background music. Built at start-up as the last window, it completes the
+// sounds and the background music. Made at start-up as the last window, it completes the
 // start-up; later it is shown modally from the main window. Every showing starts from the
 // stored settings, most choices act at once, OK stores them and Cancel does not.
+//
+// What the controls show is kept in the window's own members (and in the shared switches and
+// the music player), so the start-up runs without any control: the controls are made when the
+// window is first shown, and from then on show those members.
 #pragma once
 
 #include "AppFolder.h"
@@ -11,6 +15,8 @@
 #include "ThemePackage.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -49,6 +55,9 @@ class Tf_options : public QDialog, public OptionsWindow {
     // the game cannot start; the player has been told.
     bool StartUp(const std::string& argument);
 
+    // Makes the controls, showing the current state; the first showing does it.
+    void BuildControls();
+
     void ShowModal() override;
     std::optional<std::string> InstalledDictionaryFile(const std::string& name) const override;
     void bt_okClick() override;
@@ -69,50 +78,71 @@ class Tf_options : public QDialog, public OptionsWindow {
     void TabSheet3Show();
     void bt_browseClick();
 
-    // One row of the Sound tab.
+    // Programmatic changes, with the reaction a click would run when the value changes.
+    void SetAlphaChecked(bool checked);
+    void SetAlphaPosition(int position); // kept within 10 to 255
+
+    // One entry of the dictionary or theme list.
+    struct list_entry_t {
+        std::string path;
+        QString text;
+    };
+    std::vector<list_entry_t> dictionary_entries;
+    int dictionary_row = -1; // the selected entry, -1 for none
+    std::vector<list_entry_t> theme_entries;
+    int theme_row = -1;
+    // The clicked dictionary.
+    QString dictionary_description;
+    QImage dictionary_picture;
+    QString dictionary_words = QStringLiteral("Total words:");
+    QString theme_description;
+    bool alpha_checked = false;
+    int alpha_position = 255;
+    bool alpha_controls_enabled = true;
+    QString blend_text = QStringLiteral("100 %");
+
+    // One row of the Sound tab; its box is the switch of the shared state.
     struct sound_row_t {
-        QCheckBox* box;
-        QPushButton* preview;
         SoundEffect effect;
         bool app_state_t::*switch_on;
         QByteArray theme_t::*sound;
+        bool enabled = true;
+        QCheckBox* box = nullptr;
+        QPushButton* preview = nullptr;
     };
-
-    QTabWidget* page_ctl;
-    QPushButton* bt_ok;
-    QPushButton* bt_cancel;
-    // Game
-    QListWidget* lbx_dict;
-    QLabel* lb_numwords;
-    QPlainTextEdit* mem_dictdesc;
-    QLabel* img_dict;
-    // Theme
-    QListWidget* lbx_theme;
-    QPlainTextEdit* mem_desc;
-    QCheckBox* cb_alpha;
-    QGroupBox* gb_alpha;
-    QLabel* lb_opacity;
-    QLabel* lb_blend;
-    QLabel* lb_min;
-    QLabel* lb_max;
-    QSlider* tb_alpha;
-    // Sound
-    QCheckBox* cb_music;
-    QRadioButton* cb_loop;
-    QRadioButton* cb_loop_all;
-    QPushButton* bt_browse;
-    QPushButton* bt_next;
-    QLabel* lb_music;
     std::vector<sound_row_t> sound_rows; // in the order the tab shows them
-    // The file of each entry of lbx_dict and lbx_theme, by row.
-    std::vector<std::string> dictionary_paths;
-    std::vector<std::string> theme_paths;
+
+    // The controls, null until they are made.
+    QTabWidget* page_ctl = nullptr;
+    QPushButton* bt_ok = nullptr;
+    QPushButton* bt_cancel = nullptr;
+    // Game
+    QListWidget* lbx_dict = nullptr;
+    QLabel* lb_numwords = nullptr;
+    QPlainTextEdit* mem_dictdesc = nullptr;
+    QLabel* img_dict = nullptr;
+    // Theme
+    QListWidget* lbx_theme = nullptr;
+    QPlainTextEdit* mem_desc = nullptr;
+    QCheckBox* cb_alpha = nullptr;
+    QGroupBox* gb_alpha = nullptr;
+    QLabel* lb_opacity = nullptr;
+    QLabel* lb_blend = nullptr;
+    QLabel* lb_min = nullptr;
+    QLabel* lb_max = nullptr;
+    QSlider* tb_alpha = nullptr;
+    // Sound
+    QCheckBox* cb_music = nullptr;
+    QRadioButton* cb_loop = nullptr;
+    QRadioButton* cb_loop_all = nullptr;
+    QPushButton* bt_browse = nullptr;
+    QPushButton* bt_next = nullptr;
+    QLabel* lb_music = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
-    void BuildControls();
     QWidget* BuildGameTab();
     QWidget* BuildThemeTab();
     QWidget* BuildSoundTab();
@@ -123,8 +153,12 @@ class Tf_options : public QDialog, public OptionsWindow {
 
     // Runs the reaction of the tab that has just become visible.
     void TabShown(int index);
-    // Sets a box from the program; its reaction runs when its state changes.
-    static void SetChecked(QCheckBox& box, bool checked);
+    // The controls show the members again, without running any reaction; nothing before the
+    // controls are made.
+    void ShowState();
+    void ShowLists();
+    void ShowAlpha();
+    void ShowSoundRows();
     // The music's part of the settings: the file and the two modes, then its start.
     void ReadMusicModes(const IniFile& settings);
     void StartMusic(const IniFile& settings);
@@ -133,6 +167,7 @@ class Tf_options : public QDialog, public OptionsWindow {
     // Shows the music player's state in its controls.
     void ShowMusicControls();
     void ShowDictionary(const dictionary_info_t& dictionary);
+    void RebuildList(std::vector<list_entry_t>& entries, const char* folder);
     // A copy of the file into a data folder, under the file-name part of its path alone.
     bool InstallCopy(const std::string& from, const char* folder);
     void InstallDictionary(const std::string& path);

@@ -43,6 +43,7 @@ class OptionsWindowTest : public ::testing::Test {
         game.app.theme_file.clear();
         f_main.SetEffectPlayer(&effects);
         f_main.SetMusic(&music);
+        f_options.BuildControls(); // as a showing would; the game itself makes them later
     }
 
     std::string Data(const std::string& name) const { return game.folder.Path("data/" + name); }
@@ -127,6 +128,39 @@ TEST_F(OptionsWindowTest, StartUpAppliesTheShippedSettingsAndStartsTheGame) {
     EXPECT_FALSE(f_options.bt_browse->isEnabled());
     EXPECT_FALSE(f_options.tb_alpha->isEnabled());
     EXPECT_EQ(f_options.lb_blend->text(), "100 %");
+}
+
+// The game starts without the options window's controls; made later, they show the state the
+// start-up left.
+TEST(OptionsWindowControls, AreMadeAtTheFirstShowingAndShowTheStartUpState) {
+    game_folder_t game;
+    game.app.dictionary_file.clear();
+    game.app.theme_file.clear();
+    QuandelLogic logic;
+    ScriptedDialogs dialogs;
+    const std::shared_ptr<AudioDevice> device = AudioDevice::Open();
+    ThemeEffects effects{device, game.app};
+    BackgroundMusic music{device, game.app};
+    Tf_main f_main{logic, game.app, dialogs};
+    Tf_options f_options{logic, game.app, f_main, dialogs, effects, music, [](int) {}};
+    std::ofstream(game.app.SettingsPath(), std::ios::trunc)
+        << "[game]\ndictionary=English.tvd\n[view]\ntheme=Tilvora.tvt\nalpha=1\nalpha_value=128\n";
+    ASSERT_TRUE(f_options.StartUp(""));
+    EXPECT_EQ(f_options.page_ctl, nullptr);
+    EXPECT_DOUBLE_EQ(f_main.windowOpacity(), 128 / 255.0);
+
+    f_options.show();
+    ASSERT_NE(f_options.page_ctl, nullptr);
+    EXPECT_EQ(f_options.lbx_dict->currentItem()->text(), "English");
+    EXPECT_EQ(f_options.lbx_theme->currentItem()->text(), "Tilvora Night");
+    EXPECT_TRUE(f_options.cb_alpha->isChecked() && f_options.tb_alpha->isEnabled());
+    EXPECT_EQ(f_options.tb_alpha->value(), 128);
+    EXPECT_EQ(f_options.lb_blend->text(), "50 %");
+    EXPECT_TRUE(f_options.cb_music->isChecked() && f_options.cb_loop_all->isChecked());
+    EXPECT_TRUE(f_options.lb_music->text().endsWith(".ogg"));
+    for (const Tf_options::sound_row_t& row : f_options.sound_rows)
+        EXPECT_TRUE(row.box->isChecked() && row.box->isEnabled());
+    f_options.close();
 }
 
 TEST_F(OptionsWindowTest, AMissingOrBrokenThemeEndsTheStartUp) {
@@ -326,11 +360,13 @@ TEST_F(OptionsWindowTest, TheDictionaryListShowsDamagedEntriesAndOffersTheirDele
     EXPECT_EQ(f_options.mem_dictdesc->toPlainText(), "About Owls");
 
     const auto row_of = [&](const std::string& file) {
-        const std::vector<std::string>& paths = f_options.dictionary_paths;
-        return static_cast<int>(
-            std::ranges::find_if(
-                paths, [&](const std::string& path) { return fs::path(path).filename() == file; }) -
-            paths.begin());
+        const auto& entries = f_options.dictionary_entries;
+        return static_cast<int>(std::ranges::find_if(entries,
+                                                     [&](const Tf_options::list_entry_t& entry) {
+                                                         return fs::path(entry.path).filename() ==
+                                                                file;
+                                                     }) -
+                                entries.begin());
     };
     const QString question = "Detected corrupted dictionary.\n Are you want it to be deleted?";
     dialogs.confirm_answers = {false, true};
