@@ -2,8 +2,8 @@
 
 #include "BackgroundMusic.h"
 #include "Greeting.h"
-#include "OptionsSeam.h"
 #include "Name_form.h"
+#include "OptionsSeam.h"
 #include "ScoreWindows.h"
 #include "Scores_form.h"
 #include "ThemeContract.h"

@@ -103,8 +103,8 @@ QWidget* Tf_options::BuildThemeTab() {
     lbx_theme = MakeList(tab, 26, 110);
     MakeLabel(QStringLiteral("About theme:"), tab, kLeft, 142);
     mem_desc = MakeMemo(tab, 160, 92);
-    cb_alpha = MakeLeftTextBox(QStringLiteral("Make theme transparent (Windows 2000/XP)"), tab,
-                               2, 258, kInnerWidth + kLeft);
+    cb_alpha = MakeLeftTextBox(QStringLiteral("Make theme transparent (Windows 2000/XP)"), tab, 2,
+                               258, kInnerWidth + kLeft);
     gb_alpha = new QGroupBox(tab);
     gb_alpha->setGeometry(kLeft, 280, kInnerWidth, 76);
     lb_opacity = MakeLabel(QStringLiteral("Theme opacity"), gb_alpha, 10, 12, 150);

@@ -106,10 +106,10 @@ void Tf_options::lbx_dictClick() {
     const std::string path = dictionary_entries[static_cast<size_t>(dictionary_row)].path;
     const dictionary_entry_t entry = ReadDictionaryEntry(logic.cipher, path);
     if (entry.status != DictionaryStatus::ok) {
-        if (dialogs.Confirm(this,
-                            QStringLiteral(
-                                "Detected corrupted dictionary.\n Are you want it to be deleted?"),
-                            QStringLiteral("Warning"))) {
+        if (dialogs.Confirm(
+                this,
+                QStringLiteral("Detected corrupted dictionary.\n Are you want it to be deleted?"),
+                QStringLiteral("Warning"))) {
             std::error_code error;
             std::filesystem::remove(path, error);
             RefreshDictionaryList();

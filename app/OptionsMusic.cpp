@@ -5,6 +5,9 @@
 #include "BackgroundMusic.h"
 #include "Dialogs.h"
 #include "IniFile.h"
+#include "Main_form.h"
+#include "SettingsFile.h"
+#include "ThemeEffects.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -66,6 +69,8 @@ void Tf_options::ReadMusicModes(const IniFile& settings) {
 }
 
 void Tf_options::StartMusic(const IniFile& settings) {
+    if (music.OutputPending())
+        return; // AudioOpened starts it
     music_controls_t& modes = music.controls;
     std::error_code error;
     if (modes.cb_loop_all && music.music_stream == nullptr) {
@@ -85,6 +90,11 @@ void Tf_options::StartMusic(const IniFile& settings) {
         }
     }
     ShowMusicControls();
+}
+
+void Tf_options::AudioOpened() {
+    effects.LoadThemeSounds(f_main.Theme());
+    StartMusic(ReadSettings(app));
 }
 
 void Tf_options::bt_browseClick() {

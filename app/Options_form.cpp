@@ -28,8 +28,8 @@ constexpr struct {
     const char* key;
     SoundEffect effect;
 } sound_settings[] = {
-    {"exp", seExplosion},   {"pick", sePick},        {"levelup", seLevelUp},
-    {"lettermove", seMove}, {"nopath", seNoPath},    {"butover", seButtonOver},
+    {"exp", seExplosion},      {"pick", sePick},     {"levelup", seLevelUp},
+    {"lettermove", seMove},    {"nopath", seNoPath}, {"butover", seButtonOver},
     {"butdown", seButtonDown},
 };
 

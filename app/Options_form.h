@@ -58,6 +58,10 @@ class Tf_options : public QDialog, public OptionsWindow {
     // Makes the controls, showing the current state; the first showing does it.
     void BuildControls();
 
+    // The audio output, opened after the start-up, is ready (or found missing): the theme's
+    // sounds are decoded and the music starts as the settings say.
+    void AudioOpened();
+
     void ShowModal() override;
     std::optional<std::string> InstalledDictionaryFile(const std::string& name) const override;
     void bt_okClick() override;

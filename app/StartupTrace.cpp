@@ -24,10 +24,11 @@ void WaitForDisplayServer() {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-// Watches the window for its first paint event, then marks once and goes.
+// Watches the window for its first paint event, then acts once and goes.
 class FirstFrameFilter : public QObject {
   public:
-    explicit FirstFrameFilter(QWidget& window) : QObject(&window) {}
+    FirstFrameFilter(QWidget& window, std::function<void()> action)
+        : QObject(&window), action(std::move(action)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -41,19 +42,26 @@ class FirstFrameFilter : public QObject {
             this,
             [this] {
                 WaitForDisplayServer();
-                MarkStartup("first-frame");
+                action();
                 deleteLater();
             },
             Qt::QueuedConnection);
         return false;
     }
+
+  private:
+    std::function<void()> action;
 };
 
 } // namespace
 
+void RunAfterFirstFrame(QWidget& window, std::function<void()> action) {
+    window.installEventFilter(new FirstFrameFilter(window, std::move(action)));
+}
+
 void InstallStartupTrace(QWidget& window) {
     if (qEnvironmentVariableIsSet("TILVORA_TRACE_STARTUP"))
-        window.installEventFilter(new FirstFrameFilter(window));
+        RunAfterFirstFrame(window, [] { MarkStartup("first-frame"); });
 }
 
 } // namespace tilvora

@@ -28,9 +28,9 @@ int main(int argc, char* argv[]) {
 
     app_state_t app;
     app.app_dir = ApplicationFolder();
-    // Opened before the windows and released after them; without an output the game is silent.
-    const std::shared_ptr<AudioDevice> audio_device = AudioDevice::Open();
-    MarkStartup("audio-device");
+    // Opened alongside the start-up and taken up after the first frame; released after the
+    // windows. Without an output the game is silent.
+    const std::shared_ptr<AudioDevice> audio_device = AudioDevice::OpenInBackground();
     ThemeEffects effects(audio_device, app);
     BackgroundMusic music(audio_device, app); // released before the effects
     QtDialogs qt_dialogs;
@@ -67,6 +67,10 @@ int main(int argc, char* argv[]) {
     MarkStartup("start-up");
     if (const QScreen* screen = f_main.screen())
         f_main.move(screen->availableGeometry().center() - f_main.rect().center());
+    RunAfterFirstFrame(f_main, [&] {
+        audio_device->FinishOpening();
+        f_options.AudioOpened();
+    });
     InstallStartupTrace(f_main);
     f_main.show();
     MarkStartup("show");

@@ -31,7 +31,19 @@ std::shared_ptr<AudioDevice> AudioDevice::Open() {
     return std::shared_ptr<AudioDevice>(new AudioDevice(OpenOutput()));
 }
 
+std::shared_ptr<AudioDevice> AudioDevice::OpenInBackground() {
+    std::shared_ptr<AudioDevice> device(new AudioDevice(false));
+    device->opening = std::async(std::launch::async, OpenOutput);
+    return device;
+}
+
+void AudioDevice::FinishOpening() {
+    if (opening.valid())
+        open = opening.get();
+}
+
 AudioDevice::~AudioDevice() {
+    FinishOpening();
     if (!open)
         return;
     Mix_HaltMusic();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -23,11 +24,20 @@ class AudioDevice {
   public:
     // The default output, or a closed device when there is none (no message is shown).
     static std::shared_ptr<AudioDevice> Open();
+    // A device that stays closed while its output is opened on a thread of its own, so that a
+    // slow sound system (ALSA without a sound card waits 100 ms) does not hold up the game's
+    // window; FinishOpening takes the result.
+    static std::shared_ptr<AudioDevice> OpenInBackground();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
+    // Waits for a background open to end and takes its result: the device is open from now on
+    // when the output could be opened. Does nothing for a device that is not being opened.
+    void FinishOpening();
     bool IsOpen() const { return open; }
+    // True while a background open has not been finished.
+    bool IsOpening() const { return opening.valid(); }
 
     // Starts a sound on a free channel, adding channels when every one is busy (paused ones
     // count as busy), so a new start never cuts another sound short. Empty claim on failure.
@@ -46,6 +56,7 @@ class AudioDevice {
     int FreeChannel();
 
     bool open;
+    std::future<bool> opening;
     uint64_t last_ticket = 0;
     std::vector<uint64_t> channel_tickets;
     uint64_t music_ticket = 0;

@@ -48,6 +48,9 @@ class BackgroundMusic {
     // True when AdvanceAtEnd would start the next track.
     bool TrackEnded() const;
 
+    // True while the audio output is still being opened: music started now would not sound.
+    bool OutputPending() const { return device->IsOpening(); }
+
     // Minimising stops the music and restoring plays it, while the music is on.
     void AppMinimize();
     void AppRestore();

@@ -163,6 +163,34 @@ TEST(OptionsWindowControls, AreMadeAtTheFirstShowingAndShowTheStartUpState) {
     f_options.close();
 }
 
+// The audio output opens beside the start-up; the sounds and the music come once it is taken.
+TEST(OptionsWindowAudio, TheSoundsAndTheMusicStartWhenTheOutputIsTaken) {
+    game_folder_t game;
+    game.app.dictionary_file.clear();
+    game.app.theme_file.clear();
+    QuandelLogic logic;
+    ScriptedDialogs dialogs;
+    const std::shared_ptr<AudioDevice> device = AudioDevice::OpenInBackground();
+    ThemeEffects effects{device, game.app};
+    BackgroundMusic music{device, game.app};
+    Tf_main f_main{logic, game.app, dialogs};
+    f_main.SetEffectPlayer(&effects);
+    Tf_options f_options{logic, game.app, f_main, dialogs, effects, music, [](int) {}};
+    ASSERT_TRUE(f_options.StartUp(""));
+    EXPECT_TRUE(device->IsOpening());
+    EXPECT_EQ(music.music_stream, nullptr);
+    EXPECT_EQ(effects.snd_explosion.file, nullptr);
+
+    device->FinishOpening();
+    f_options.AudioOpened();
+    ASSERT_TRUE(device->IsOpen());
+    ASSERT_NE(music.music_stream, nullptr);
+    EXPECT_TRUE(music.music_stream->isPlaying());
+    // After a scan the playlist starts at its second track, as when the output was there at once.
+    EXPECT_EQ(game.app.music_file, music.playlist.at(1));
+    EXPECT_NE(effects.snd_explosion.file, nullptr);
+}
+
 TEST_F(OptionsWindowTest, AMissingOrBrokenThemeEndsTheStartUp) {
     const struct {
         const char* view_lines; // of settings.ini
