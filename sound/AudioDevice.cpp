@@ -33,7 +33,11 @@ std::shared_ptr<AudioDevice> AudioDevice::Open() {
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenInBackground() {
     std::shared_ptr<AudioDevice> device(new AudioDevice(false));
-    device->opening = std::async(std::launch::async, OpenOutput);
+    device->opening = std::async(std::launch::async, [] {
+        const bool output = OpenOutput();
+        SDL_TLSCleanup(); // SDL keeps per-thread data, which this thread must release itself
+        return output;
+    });
     return device;
 }
 
