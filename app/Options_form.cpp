@@ -75,12 +75,17 @@ bool Tf_options::StartUp(const std::string& argument) {
 }
 
 void Tf_options::ShowModal() {
-    BuildControls(); // before the window is shown, so it opens with its focus and size settled
     exec();
 }
 
+// The controls are made before the window first shows, so that they show with it.
+void Tf_options::setVisible(bool visible) {
+    if (visible)
+        BuildControls();
+    QDialog::setVisible(visible);
+}
+
 void Tf_options::showEvent(QShowEvent* event) {
-    BuildControls();
     QDialog::showEvent(event);
     Guarded([this] {
         if (ApplySettings())

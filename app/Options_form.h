@@ -63,6 +63,7 @@ class Tf_options : public QDialog, public OptionsWindow {
     void AudioOpened();
 
     void ShowModal() override;
+    void setVisible(bool visible) override;
     std::optional<std::string> InstalledDictionaryFile(const std::string& name) const override;
     void bt_okClick() override;
 

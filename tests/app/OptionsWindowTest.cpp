@@ -151,6 +151,7 @@ TEST(OptionsWindowControls, AreMadeAtTheFirstShowingAndShowTheStartUpState) {
 
     f_options.show();
     ASSERT_NE(f_options.page_ctl, nullptr);
+    EXPECT_TRUE(f_options.page_ctl->isVisible());
     EXPECT_EQ(f_options.lbx_dict->currentItem()->text(), "English");
     EXPECT_EQ(f_options.lbx_theme->currentItem()->text(), "Tilvora Night");
     EXPECT_TRUE(f_options.cb_alpha->isChecked() && f_options.tb_alpha->isEnabled());
