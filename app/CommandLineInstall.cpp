@@ -11,8 +11,6 @@
 #include "QuandelLogic.h"
 #include "SettingsFile.h"
 
-#include <filesystem>
-
 namespace tilvora {
 
 void Tf_options::InstallFromCommandLine(const std::string& argument) {
@@ -27,7 +25,7 @@ void Tf_options::InstallFromCommandLine(const std::string& argument) {
 }
 
 bool Tf_options::InstallCopy(const std::string& from, const char* folder) {
-    const std::string name = std::filesystem::path(from).filename().string();
+    const std::string name = FileNamePart(from);
     const bool copied = !name.empty() && name != "." && name != ".." &&
                         CopyFileAtomically(from, JoinPath(app.DataPath(folder), name));
     if (!copied)
@@ -56,7 +54,7 @@ void Tf_options::InstallDictionary(const std::string& path) {
     }
     if (!InstallCopy(path, dictionaries_folder))
         return;
-    app.dictionary_file = std::filesystem::path(path).filename().string();
+    app.dictionary_file = FileNamePart(path);
     dialogs.ShowMessage(nullptr, QStringLiteral("New dictionary added"),
                         QStringLiteral("Tilvora info:"));
 }
@@ -64,7 +62,7 @@ void Tf_options::InstallDictionary(const std::string& path) {
 void Tf_options::InstallTheme(const std::string& path) {
     if (!InstallCopy(path, themes_folder))
         return;
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = FileNamePart(path);
     const std::string problem = ChangeSettings(
         app, [&](IniFile& settings) { settings.WriteString("view", "theme", name); });
     if (!problem.empty())

@@ -1,15 +1,15 @@
 // Listing the files of a data folder for the dictionary and theme lists.
 #pragma once
 
-#include <cstddef>
+#include "AppFolder.h"
+
 #include <string>
 #include <vector>
 
 namespace tilvora {
 
-// Files listed at most, and folder levels visited at most, so that a hostile folder tree
-// bounds the time and memory of a listing.
-inline constexpr size_t max_listed_files = 10000;
+// Folder levels visited at most; with max_listed_files a hostile folder tree bounds the time
+// and memory of a listing.
 inline constexpr int max_listed_depth = 16;
 
 // Appends the full path of every file below folder (which ends with "/"), subfolders

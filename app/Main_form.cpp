@@ -12,9 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <exception>
-#include <filesystem>
-
 namespace tilvora {
 
 Tf_main::Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs)
@@ -28,14 +25,6 @@ Tf_main::Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs)
 void Tf_main::SetCompanions(ScoreWindows* scores, OptionsWindow* options) {
     score_windows = scores;
     f_options = options;
-}
-
-template <typename Handler> void Tf_main::Guarded(Handler handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        dialogs.ShowMessage(this, QString::fromUtf8(error.what()));
-    }
 }
 
 void Tf_main::StartNewGame() {
@@ -100,17 +89,16 @@ void Tf_main::EndOfGame() {
     }
 }
 
+// The skin's mouse handlers run these inside their error guard.
 void Tf_main::FormMouseDown(QMouseEvent* event) {
-    Guarded([this, event] {
-        HandleButtonCommand();
-        greeting_steps = 0;
-        const QPoint point = event->position().toPoint();
-        BoardMouseDown(point.x(), point.y());
-    });
+    HandleButtonCommand();
+    greeting_steps = 0;
+    const QPoint point = event->position().toPoint();
+    BoardMouseDown(point.x(), point.y());
 }
 
 void Tf_main::FormMouseUp(QMouseEvent*) {
-    Guarded([this] { HandleButtonCommand(); });
+    HandleButtonCommand();
 }
 
 void Tf_main::BoardMouseDown(int32_t x, int32_t y) {
@@ -189,7 +177,7 @@ void Tf_main::LoadCommand() {
     const auto dictionary = f_options->InstalledDictionaryFile(result);
     if (!dictionary)
         return;
-    const std::string name = std::filesystem::path(*dictionary).filename().string();
+    const std::string name = FileNamePart(*dictionary);
     logic.NewGame(JoinPath(app.DataPath(dictionaries_folder), name));
     logic.LoadGame(path);
     app.dictionary_file = name;

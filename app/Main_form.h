@@ -82,9 +82,6 @@ class Tf_main : public TSkineForm {
     bool FaceNeedsPaint() const;
     // True when the next tick could only advance the clocks.
     bool TickWouldChangeNothing() const;
-    // Runs an entry from the event loop; an error that escapes it is shown, never thrown
-    // through Qt.
-    template <typename Handler> void Guarded(Handler handler);
 
     QuandelLogic& logic;
     app_state_t& app;

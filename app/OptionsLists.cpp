@@ -25,10 +25,6 @@ constexpr int max_dictionary_picture_side = 4096;
 constexpr int64_t max_dictionary_picture_pixels = int64_t{4} << 20;
 constexpr size_t header_name_bytes = 512;
 
-std::string FileNamePart(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
-
 // The shown text of a dictionary entry: its name, "!! CORRUPTED !!" for an empty name, or
 // nothing when the file cannot be opened.
 QString DictionaryListText(CRijndael& cipher, const std::string& path) {

@@ -78,7 +78,7 @@ void Tf_options::StartMusic(const IniFile& settings) {
     } else if (!app.music_file.empty() && !app.cb_music && music.music_stream == nullptr &&
                std::filesystem::is_regular_file(app.music_file, error)) {
         const bool opened = music.OpenMusic(app.music_file);
-        modes.lb_music = std::filesystem::path(app.music_file).filename().string();
+        modes.lb_music = FileNamePart(app.music_file);
         modes.cb_loop_enabled = true;
         modes.cb_music_enabled = true;
         if (opened) {
@@ -93,8 +93,10 @@ void Tf_options::StartMusic(const IniFile& settings) {
 }
 
 void Tf_options::AudioOpened() {
-    effects.LoadThemeSounds(f_main.Theme());
-    StartMusic(ReadSettings(app));
+    Guarded([this] {
+        effects.LoadThemeSounds(f_main.Theme());
+        StartMusic(ReadSettings(app));
+    });
 }
 
 void Tf_options::bt_browseClick() {

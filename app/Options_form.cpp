@@ -17,7 +17,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 
 namespace tilvora {
@@ -55,11 +54,7 @@ Tf_options::Tf_options(QuandelLogic& logic, app_state_t& app, Tf_main& f_main, D
       end_process(std::move(end_process)) {}
 
 void Tf_options::Guarded(const std::function<void()>& reaction) {
-    try {
-        reaction();
-    } catch (const std::exception& error) {
-        dialogs.ShowMessage(this, QString::fromUtf8(error.what()));
-    }
+    RunGuarded(dialogs, this, reaction);
 }
 
 bool Tf_options::StartUp(const std::string& argument) {
@@ -87,9 +82,11 @@ void Tf_options::setVisible(bool visible) {
 
 void Tf_options::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // ApplySettings rebuilds both lists, as the Game and Theme tabs do when shown; the Sound
+    // tab's enabling then follows the theme as well.
     Guarded([this] {
         if (ApplySettings())
-            TabShown(page_ctl->currentIndex());
+            TabSheet3Show();
     });
 }
 

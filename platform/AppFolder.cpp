@@ -44,6 +44,10 @@ std::string ExecutableFolder() {
     return folder;
 }
 
+std::string FileNamePart(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
 std::string JoinPath(const std::string& folder, const std::string& file) {
     return folder + "/" + file;
 }

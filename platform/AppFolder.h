@@ -1,6 +1,7 @@
 // The application folder, the data layout below it and the shared current choices.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tilvora {
@@ -31,6 +32,13 @@ std::string ApplicationFolder();
 
 // Joined as text: folder + "/" + file. An empty file name gives the folder and "/" alone.
 std::string JoinPath(const std::string& folder, const std::string& file);
+
+// The file-name part of a path: what follows its last "/".
+std::string FileNamePart(const std::string& path);
+
+// Files a listing of a data folder takes at most, so that a hostile folder bounds the time and
+// memory of the dictionary, theme and music lists.
+inline constexpr size_t max_listed_files = 10000;
 
 // The application folder, the current dictionary, theme and music track and the eight
 // option switches, shared by every window.

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 class QWidget;
@@ -46,5 +47,15 @@ class QtDialogs : public Dialogs {
     std::optional<QString> AskSaveFile(QWidget* parent, const file_dialog_t& dialog) override;
     std::optional<QString> AskOpenFile(QWidget* parent, const file_dialog_t& dialog) override;
 };
+
+// Runs an entry from the event loop. An error that escapes it is shown in a message box over
+// parent, never thrown through Qt, and the program goes on.
+template <typename Handler> void RunGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        dialogs.ShowMessage(parent, QString::fromUtf8(error.what()));
+    }
+}
 
 } // namespace tilvora

@@ -240,16 +240,28 @@ TSkineForm::look_t TSkineForm::PaintedLook(size_t index) const {
 
 void TSkineForm::CutButtonLooks() {
     button_looks.clear();
+    const std::array<const QImage*, 3> pictures{&theme.bmp_normal, &theme.bmp_over,
+                                                &theme.bmp_pressed};
+    // Copies cost no more memory than the pictures they replace: once that much is cut, the
+    // remaining parts share the whole picture (many large or overlapping buttons).
+    int64_t pixels_left = 0;
+    for (const QImage* picture : pictures)
+        pixels_left += int64_t{picture->width()} * picture->height();
     for (const auto& [name, button] : theme.skin_buttons) {
         const QRect rect = ButtonRect(button);
         button_looks_t& looks = button_looks.emplace_back();
-        const std::array<const QImage*, 3> pictures{&theme.bmp_normal, &theme.bmp_over,
-                                                    &theme.bmp_pressed};
         for (size_t i = 0; i < looks.size(); ++i) {
             const QRect area = rect & pictures[i]->rect();
             // A null rectangle would copy the whole picture.
-            if (!area.isEmpty())
-                looks[i] = {area, pictures[i]->copy(area)};
+            if (area.isEmpty())
+                continue;
+            const int64_t area_pixels = int64_t{area.width()} * area.height();
+            if (area_pixels <= pixels_left) {
+                pixels_left -= area_pixels;
+                looks[i] = {area, pictures[i]->copy(area), area.topLeft()};
+            } else {
+                looks[i] = {area, *pictures[i], QPoint()};
+            }
         }
     }
     theme.bmp_over = QImage();
@@ -274,7 +286,7 @@ void TSkineForm::PaintSkin(QPainter& painter) const {
         const look_t look = PaintedLook(i);
         if (look != look_t::normal) {
             const look_part_t& part = LookPart(i, look);
-            CopyRect(painter, part.area, part.pixels, part.pixels.rect());
+            CopyRect(painter, part.area, part.pixels, part.area.translated(-part.origin));
         }
     }
 }
@@ -290,7 +302,7 @@ void TSkineForm::ShowButtonLook(size_t index, look_t look) {
     {
         const look_part_t& part = LookPart(index, look);
         QPainter painter(&face);
-        CopyRect(painter, area, part.pixels, area.translated(-part.area.topLeft()));
+        CopyRect(painter, area, part.pixels, area.translated(-part.origin));
     }
     shown_looks[index] = look;
     // An overlapping button no longer shows what was recorded for it.
@@ -316,7 +328,7 @@ void TSkineForm::RecordPaintedLooks() {
         if (compared > max_compared_pixels)
             continue;
         const look_part_t& part = LookPart(i, look);
-        if (area.isEmpty() || SamePixels(face, part.pixels, part.area.topLeft(), area))
+        if (area.isEmpty() || SamePixels(face, part.pixels, part.origin, area))
             shown_looks[i] = look;
     }
 }
@@ -357,26 +369,29 @@ void TSkineForm::paintEvent(QPaintEvent* event) {
 }
 
 void TSkineForm::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const QPoint point = event->position().toPoint();
-        drag.Press(*this, event->globalPosition().toPoint());
-        SkinMouseDown(point.x(), point.y());
-    }
-    FormMouseDown(event);
+    Guarded([this, event] {
+        if (event->button() == Qt::LeftButton) {
+            const QPoint point = event->position().toPoint();
+            drag.Press(*this, event->globalPosition().toPoint());
+            SkinMouseDown(point.x(), point.y());
+        }
+        FormMouseDown(event);
+    });
 }
 
-// A double-click counts as a second press.
 void TSkineForm::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
 void TSkineForm::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const QPoint point = event->position().toPoint();
-        drag.Release();
-        SkinMouseUp(point.x(), point.y());
-    }
-    FormMouseUp(event);
+    Guarded([this, event] {
+        if (event->button() == Qt::LeftButton) {
+            const QPoint point = event->position().toPoint();
+            drag.Release();
+            SkinMouseUp(point.x(), point.y());
+        }
+        FormMouseUp(event);
+    });
 }
 
 void TSkineForm::enterEvent(QEnterEvent* event) {
@@ -391,7 +406,7 @@ void TSkineForm::leaveEvent(QEvent* event) {
 
 void TSkineForm::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
-    SkinMouseMove(point.x(), point.y());
+    Guarded([this, point] { SkinMouseMove(point.x(), point.y()); });
 }
 
 } // namespace tilvora

@@ -102,6 +102,11 @@ class TSkineForm : public QWidget {
     bool SkinNeedsPaint() const;
 
     Dialogs& dialogs;
+    // Runs an entry from the event loop; an error that escapes it is shown, never thrown
+    // through Qt.
+    template <typename Handler> void Guarded(Handler&& handler) {
+        RunGuarded(dialogs, this, std::forward<Handler>(handler));
+    }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -114,10 +119,12 @@ class TSkineForm : public QWidget {
   private:
     enum class look_t { normal, over, pressed, unknown };
     // What a look's picture shows of one button: the area of the window it covers (the
-    // button's rectangle inside the picture) and the pixels of that area.
+    // button's rectangle inside the picture) and pixels holding that area, whose top left
+    // corner lies at origin in the window: a copy of the area alone, or the whole picture.
     struct look_part_t {
         QRect area;
         QImage pixels;
+        QPoint origin;
     };
     using button_looks_t = std::array<look_part_t, 3>; // normal, over, pressed
 

@@ -17,10 +17,6 @@ void CallTrackEndedHandler() {
         track_ended_handler();
 }
 
-std::string FileNamePart(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
-
 } // namespace
 
 BackgroundMusic::BackgroundMusic(std::shared_ptr<AudioDevice> device, app_state_t& app)
@@ -38,7 +34,7 @@ void BackgroundMusic::ScanMusicFolder() {
     playlist.clear();
     std::error_code error;
     for (std::filesystem::directory_iterator entry(app.DataPath(music_folder), error), end;
-         !error && entry != end; entry.increment(error)) {
+         !error && entry != end && playlist.size() < max_listed_files; entry.increment(error)) {
         std::error_code kind_error;
         if (!entry->is_directory(kind_error))
             playlist.push_back(entry->path().string());
