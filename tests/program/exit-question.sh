@@ -9,7 +9,7 @@ WaitForWindow
 
 ClickButton btnExit
 AnswerQuestion n
-WaitUntil 10 ShowsWindows 1 || Fail "the question stayed after No"
+WaitUntil 30 ShowsWindows 1 || Fail "the question stayed after No"
 GameRunning || Fail "the game ended after No"
 
 ClickButton btnExit

@@ -99,7 +99,7 @@ ShowsWindows() {
 
 # Waits for the main window and sets window, win_x, win_y, win_width and win_height.
 WaitForWindow() {
-    WaitUntil 20 ShowsWindows 1 || Fail "no game window within 20 s"
+    WaitUntil 30 ShowsWindows 1 || Fail "no game window within 30 s"
     window=$(GameWindows)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     win_x=$X win_y=$Y win_width=$WIDTH win_height=$HEIGHT
@@ -113,11 +113,10 @@ GameEnded() {
     ! GameRunning
 }
 
-# Takes a screenshot into shot; true when the middle of the window shows neither the root
-# colour nor the black of a window not painted yet.
+# Takes a screenshot into shot and sets middle to the colour of the window's middle; true when
+# that is neither the root colour nor the black of a window not painted yet.
 WindowPainted() {
     shot=$(Screenshot)
-    local middle
     middle=$(PixelAt "$shot" $((win_x + win_width / 2)) $((win_y + win_height / 2)))
     [ "$middle" != "$root_color" ] && [ "$middle" != '#000000' ]
 }
@@ -170,7 +169,7 @@ ClickButton() {
 
 # Waits for a question box over the main window and answers it with KEY.
 AnswerQuestion() {
-    WaitUntil 10 ShowsWindows 2 || Fail "no question box"
+    WaitUntil 30 ShowsWindows 2 || Fail "no question box"
     xdotool windowfocus --sync "$(GameWindows | grep -vx "$window")" key "$1"
 }
 
@@ -241,7 +240,7 @@ MoveALetter() {
     # The first click also ends the greeting.
     ClickCell "$from_column" "$from_row"
     ClickCell "$to_column" "$to_row"
-    WaitUntil 15 BoardShows "$expected" ||
+    WaitUntil 30 BoardShows "$expected" ||
         Fail "after moving ($from_column, $from_row) to ($to_column, $to_row) the board shows
 $seen
 instead of

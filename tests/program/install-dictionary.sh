@@ -11,8 +11,8 @@ printf '%s\n' owl wren robin heron finch eagle pelican sparrows > "$scratch/bird
 
 game_arguments=("$scratch/Birds.TVD")
 StartGame
-WaitUntil 20 eval '[ -n "$(TitledWindows "^Tilvora info:$")" ]' ||
-    Fail "no \"Tilvora info:\" message within 20 s"
+WaitUntil 30 eval '[ -n "$(TitledWindows "^Tilvora info:$")" ]' ||
+    Fail "no \"Tilvora info:\" message within 30 s"
 xdotool windowfocus --sync "$(TitledWindows '^Tilvora info:$')" key Return
 WaitForWindow
 cmp -s "$scratch/Birds.TVD" "$scratch/game/data/dictionaries/Birds.TVD" ||

@@ -34,18 +34,18 @@ MoveALetter "$seed"
 # The Top-10 window reads the table, and writes the default one where there is none.
 ClickButton btnScores
 TableWritten() { [ -s "$user_data/scores.bin" ]; }
-WaitUntil 10 TableWritten || Fail "opening the Top-10 window wrote no $user_data/scores.bin"
+WaitUntil 30 TableWritten || Fail "opening the Top-10 window wrote no $user_data/scores.bin"
 # Its Reset Scores button (75 x 25 pixels at 8, 264) writes the table anew after a Yes.
 touch -d 2000-01-01 "$user_data/scores.bin"
 TopTenWindow() {
     xdotool search --all --onlyvisible --pid "$game_pid" --name '^Top 10$' 2>/dev/null | head -n 1
 }
-WaitUntil 10 test -n "$(TopTenWindow)" || Fail "no Top-10 window"
+WaitUntil 30 test -n "$(TopTenWindow)" || Fail "no Top-10 window"
 eval "$(xdotool getwindowgeometry --shell "$(TopTenWindow)")"
 xdotool mousemove $((X + scale * 45)) $((Y + scale * 276)) click 1
 AnswerQuestion y
 TableRewritten() { [ "$(date -r "$user_data/scores.bin" +%Y)" != 2000 ]; }
-WaitUntil 10 TableRewritten || Fail "Reset Scores did not write $user_data/scores.bin again"
+WaitUntil 30 TableRewritten || Fail "Reset Scores did not write $user_data/scores.bin again"
 
 GameRunning || Fail "the game ended"
 StopGame

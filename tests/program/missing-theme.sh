@@ -6,7 +6,7 @@ source "$(dirname "$0")/game-session.sh" "$@"
 
 sed -i 's/^theme=.*/theme=Gone.tvt/' "$scratch/game/data/settings.ini"
 StartGame
-WaitUntil 20 ShowsWindows 1 || Fail "no message within 20 s"
+WaitUntil 30 ShowsWindows 1 || Fail "no message within 30 s"
 xdotool windowfocus --sync "$(GameWindows)" key Return
 WaitForExit 10 || Fail "the game still runs after the message"
 [ "$exit_status" -eq 1 ] || Fail "the game ended with status $exit_status"

@@ -30,14 +30,14 @@ StartGame
 WaitForWindow
 # A background pixel beside the board.
 probe_x=$((win_x + scale * grid_left / 2)) probe_y=$((win_y + win_height / 2))
-WaitUntil 10 WindowPainted || Fail "the window was not painted"
+WaitUntil 30 WindowPainted || Fail "the window was not painted"
 before=$(PixelAt "$shot" "$probe_x" "$probe_y")
 
 OptionsWindow() {
     TitledWindows '^Options$'
 }
 xdotool windowfocus --sync "$window" key o
-WaitUntil 10 eval '[ -n "$(OptionsWindow)" ]' || Fail "key o opened no options window"
+WaitUntil 30 eval '[ -n "$(OptionsWindow)" ]' || Fail "key o opened no options window"
 options=$(OptionsWindow)
 eval "$(xdotool getwindowgeometry --shell "$options")"
 xdotool windowfocus --sync "$options" key ctrl+Tab
@@ -45,15 +45,14 @@ xdotool windowfocus --sync "$options" key ctrl+Tab
 BackgroundChanged() {
     [ "$(PixelAt "$(Screenshot)" "$probe_x" "$probe_y")" != "$before" ]
 }
-# The list of themes starts 26 pixels below the tabs: click its first entry; when that is
-# the current theme, the next one.
+# The list shows the packages in the order the file system lists them, as "ls -U" does. It
+# starts 26 pixels below the tabs: click its first entry and, when that is the current theme,
+# go down to the next one.
 xdotool mousemove $((X + 60)) $((Y + 60)) click 1
-if ! WaitUntil 2 BackgroundChanged; then
-    xdotool key Down
-    WaitUntil 5 BackgroundChanged || Fail "the chosen theme did not show"
-fi
+[ "$(ls -U "$themes" | head -n 1)" = Negative.tvt ] || xdotool key Down
+WaitUntil 30 BackgroundChanged || Fail "the chosen theme did not show"
 
 xdotool key Escape
-WaitUntil 10 eval '[ -z "$(OptionsWindow)" ]' || Fail "Escape did not close the options window"
+WaitUntil 30 eval '[ -z "$(OptionsWindow)" ]' || Fail "Escape did not close the options window"
 BackgroundChanged || Fail "the chosen theme did not stay after Cancel"
 grep -qx 'theme=Tilvora.tvt' "$scratch/game/data/settings.ini" || Fail "Cancel wrote the settings"

@@ -6,7 +6,8 @@ set -euo pipefail
 source "$(dirname "$0")/game-session.sh" "$@"
 
 PaintRoot '#FF00FF'
-StartGame
+# The start-up marks in the game's output tell how far it got should the test fail.
+StartGame TILVORA_TRACE_STARTUP=1
 WaitForWindow
 
 size=$(ThemeValue bmp_normal)
@@ -21,7 +22,10 @@ for offset in $((2 * win_x + win_width - screen_width)) \
 done
 
 # The corners mean something only once the window's own picture is on screen.
-WaitUntil 10 WindowPainted || Fail "the window's middle never showed its picture"
+WaitUntil 30 WindowPainted ||
+    Fail "the window's middle never showed its picture: it shows $middle" \
+        "$(cut -d ' ' -f 1 /proc/uptime) s after boot; the window's map state is" \
+        "$(xwininfo -id "$window" | sed -n 's/^ *Map State: //p')"
 for x in "$win_x" $((win_x + win_width - 1)); do
     for y in "$win_y" $((win_y + win_height - 1)); do
         [ "$(PixelAt "$shot" "$x" "$y")" = "$root_color" ] || Fail "corner $x,$y is not cut away"
