@@ -28,9 +28,9 @@ int main(int argc, char* argv[]) {
 
     app_state_t app;
     app.app_dir = ApplicationFolder();
-    // Opened alongside the start-up and taken up after the first frame; released after the
-    // windows. Without an output the game is silent.
-    const std::shared_ptr<AudioDevice> audio_device = AudioDevice::OpenInBackground();
+    // Opened once the first frame is on screen; released after the windows. Without an output
+    // the game is silent.
+    const std::shared_ptr<AudioDevice> audio_device = AudioDevice::OpenLater();
     ThemeEffects effects(audio_device, app);
     BackgroundMusic music(audio_device, app); // released before the effects
     QtDialogs qt_dialogs;

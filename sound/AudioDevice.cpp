@@ -31,13 +31,9 @@ std::shared_ptr<AudioDevice> AudioDevice::Open() {
     return std::shared_ptr<AudioDevice>(new AudioDevice(OpenOutput()));
 }
 
-std::shared_ptr<AudioDevice> AudioDevice::OpenInBackground() {
+std::shared_ptr<AudioDevice> AudioDevice::OpenLater() {
     std::shared_ptr<AudioDevice> device(new AudioDevice(false));
-    device->opening = std::async(std::launch::async, [] {
-        const bool output = OpenOutput();
-        SDL_TLSCleanup(); // SDL keeps per-thread data, which this thread must release itself
-        return output;
-    });
+    device->opening = std::async(std::launch::deferred, OpenOutput);
     return device;
 }
 
@@ -47,7 +43,6 @@ void AudioDevice::FinishOpening() {
 }
 
 AudioDevice::~AudioDevice() {
-    FinishOpening();
     if (!open)
         return;
     Mix_HaltMusic();

@@ -24,19 +24,22 @@ class AudioDevice {
   public:
     // The default output, or a closed device when there is none (no message is shown).
     static std::shared_ptr<AudioDevice> Open();
-    // A device that stays closed while its output is opened on a thread of its own, so that a
-    // slow sound system (ALSA without a sound card waits 100 ms) does not hold up the game's
-    // window; FinishOpening takes the result.
-    static std::shared_ptr<AudioDevice> OpenInBackground();
+    // A device that stays closed until FinishOpening opens its output, so that a slow sound
+    // system (ALSA without a sound card waits 100 ms) need not hold up the game's first frame.
+    // It opens on the caller's thread, not beside the start-up: SDL connects to the session bus
+    // and holds the bus library's lock meanwhile; where no bus runs, it forks a helper process.
+    // A child forked while other threads allocate can hang (the sanitizer builds' allocator
+    // does), and the window's own bus connection, made as it is shown, then waits forever.
+    static std::shared_ptr<AudioDevice> OpenLater();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Waits for a background open to end and takes its result: the device is open from now on
-    // when the output could be opened. Does nothing for a device that is not being opened.
+    // Opens the output of a device made by OpenLater: the device is open from now on when the
+    // output could be opened. Does nothing for any other device, or a second time.
     void FinishOpening();
     bool IsOpen() const { return open; }
-    // True while a background open has not been finished.
+    // True while the opening of a device made by OpenLater is still to come.
     bool IsOpening() const { return opening.valid(); }
 
     // Starts a sound on a free channel, adding channels when every one is busy (paused ones

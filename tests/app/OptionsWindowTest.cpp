@@ -164,14 +164,14 @@ TEST(OptionsWindowControls, AreMadeAtTheFirstShowingAndShowTheStartUpState) {
     f_options.close();
 }
 
-// The audio output opens beside the start-up; the sounds and the music come once it is taken.
-TEST(OptionsWindowAudio, TheSoundsAndTheMusicStartWhenTheOutputIsTaken) {
+// The audio output opens after the start-up; the sounds and the music come once it is open.
+TEST(OptionsWindowAudio, TheSoundsAndTheMusicStartWhenTheOutputOpens) {
     game_folder_t game;
     game.app.dictionary_file.clear();
     game.app.theme_file.clear();
     QuandelLogic logic;
     ScriptedDialogs dialogs;
-    const std::shared_ptr<AudioDevice> device = AudioDevice::OpenInBackground();
+    const std::shared_ptr<AudioDevice> device = AudioDevice::OpenLater();
     ThemeEffects effects{device, game.app};
     BackgroundMusic music{device, game.app};
     Tf_main f_main{logic, game.app, dialogs};
