@@ -123,8 +123,7 @@ bool PrepareUserFolder(const std::string& shipped_data, const std::string& user_
     if (offered.size() != recorded)
         WriteRecord(record_path, offered);
     const fs::path settings = data / settings_name;
-    if (!Exists(settings))
-        CopyNewFile(fs::path(shipped_data) / settings_name, settings);
+    CopyNewFile(fs::path(shipped_data) / settings_name, settings);
     return Exists(settings);
 }
 

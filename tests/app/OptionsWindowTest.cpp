@@ -130,19 +130,30 @@ TEST_F(OptionsWindowTest, StartUpAppliesTheShippedSettingsAndStartsTheGame) {
     EXPECT_EQ(f_options.lb_blend->text(), "100 %");
 }
 
-// The game starts without the options window's controls; made later, they show the state the
-// start-up left.
-TEST(OptionsWindowControls, AreMadeAtTheFirstShowingAndShowTheStartUpState) {
+// The windows as the game makes them, on the given audio output: the options window has no
+// controls until it is first shown.
+struct unshown_options_t {
+    explicit unshown_options_t(std::shared_ptr<AudioDevice> output) : device(std::move(output)) {
+        game.app.dictionary_file.clear();
+        game.app.theme_file.clear();
+        f_main.SetEffectPlayer(&effects);
+    }
+
     game_folder_t game;
-    game.app.dictionary_file.clear();
-    game.app.theme_file.clear();
     QuandelLogic logic;
     ScriptedDialogs dialogs;
-    const std::shared_ptr<AudioDevice> device = AudioDevice::Open();
+    std::shared_ptr<AudioDevice> device;
     ThemeEffects effects{device, game.app};
     BackgroundMusic music{device, game.app};
     Tf_main f_main{logic, game.app, dialogs};
     Tf_options f_options{logic, game.app, f_main, dialogs, effects, music, [](int) {}};
+};
+
+// The game starts without the options window's controls; made later, they show the state the
+// start-up left.
+TEST(OptionsWindowControls, AreMadeAtTheFirstShowingAndShowTheStartUpState) {
+    unshown_options_t windows{AudioDevice::Open()};
+    auto& [game, logic, dialogs, device, effects, music, f_main, f_options] = windows;
     std::ofstream(game.app.SettingsPath(), std::ios::trunc)
         << "[game]\ndictionary=English.tvd\n[view]\ntheme=Tilvora.tvt\nalpha=1\nalpha_value=128\n";
     ASSERT_TRUE(f_options.StartUp(""));
@@ -166,17 +177,8 @@ TEST(OptionsWindowControls, AreMadeAtTheFirstShowingAndShowTheStartUpState) {
 
 // The audio output opens after the start-up; the sounds and the music come once it is open.
 TEST(OptionsWindowAudio, TheSoundsAndTheMusicStartWhenTheOutputOpens) {
-    game_folder_t game;
-    game.app.dictionary_file.clear();
-    game.app.theme_file.clear();
-    QuandelLogic logic;
-    ScriptedDialogs dialogs;
-    const std::shared_ptr<AudioDevice> device = AudioDevice::OpenLater();
-    ThemeEffects effects{device, game.app};
-    BackgroundMusic music{device, game.app};
-    Tf_main f_main{logic, game.app, dialogs};
-    f_main.SetEffectPlayer(&effects);
-    Tf_options f_options{logic, game.app, f_main, dialogs, effects, music, [](int) {}};
+    unshown_options_t windows{AudioDevice::OpenLater()};
+    auto& [game, logic, dialogs, device, effects, music, f_main, f_options] = windows;
     ASSERT_TRUE(f_options.StartUp(""));
     EXPECT_TRUE(device->IsOpening());
     EXPECT_EQ(music.music_stream, nullptr);
