@@ -29,48 +29,48 @@ void Tf_main::SetCompanions(ScoreWindows* scores, OptionsWindow* options) {
 
 void Tf_main::StartNewGame() {
     logic.NewGame(app.DictionaryPath());
-    WakeLoop();
+    StartLoop();
 }
 
 void Tf_main::tmrTimer() {
     TrackPointerOutside();
-    const PlayControl::frame_result_t frame = control.StepFrame(logic);
+    const PlayControl::frame_result_t frame = control.RunFrame(logic, Theme().words_order);
     if (frame.level_up)
         PlaySoundEffect(seLevelUp);
     if (!isActiveWindow())
         FormDeactivate();
     if (music != nullptr)
         music->AdvanceAtEnd();
-    if (frame.tick_result == 0)
+    if (frame.tick_result == trMoveEnded)
         StopMoveSound();
-    else if (frame.tick_result == 2)
-        EndOfGame();
     if (frame.animation_step && greeting_steps != 0)
         GreetingStep(greeting_board, greeting_steps, greeting_text);
-    if (!skip_idle_paints || FaceNeedsPaint())
+    for (int32_t i = 0; i < frame.explosion_sounds; ++i)
+        PlaySoundEffect(seExplosion);
+    // The frame is on screen before anything else happens, the end of a game included.
+    if (FaceNeedsPaint())
         RepaintFace();
-    // Ticks of a game that waits for the player change nothing but the clocks, which the next
-    // tick catches up with; the loop sleeps until the player or the window system acts.
-    if (skip_idle_paints && tmr.isActive() && TickWouldChangeNothing()) {
+    if (frame.tick_result == trGameOver) {
+        EndOfGame();
+        return;
+    }
+    // A game that waits for the player changes nothing but the clocks, which the next tick
+    // catches up with; the loop sleeps until the player or the window system acts.
+    if (tmr.isActive() && !LoopHasWork()) {
         tmr.stop();
         dozing = true;
     }
 }
 
 bool Tf_main::FaceNeedsPaint() const {
-    const bool board_step_idle = greeting_steps != 0 || BoardStepIsIdle(logic);
-    return SkinNeedsPaint() || !board_step_idle ||
-           !TargetWordsInDisplayOrder(logic, Theme().words_order) ||
-           PaintedState(logic, {greeting_steps, greeting_board}) != painted_state;
+    return SkinNeedsPaint() ||
+           FacePicture(logic, {greeting_steps, greeting_board}) != painted_picture;
 }
 
 void Tf_main::FormPaint(QPainter& painter) {
     PaintSkin(painter);
-    const greeting_view_t greeting{greeting_steps, greeting_board};
-    const int32_t sounds = PaintBoardAndPanels(painter, Theme(), logic, greeting);
-    for (int32_t i = 0; i < sounds; ++i)
-        PlaySoundEffect(seExplosion);
-    painted_state = PaintedState(logic, greeting);
+    painted_picture = FacePicture(logic, {greeting_steps, greeting_board});
+    PaintFace(painter, Theme(), painted_picture);
     ++paint_count;
 }
 
@@ -83,10 +83,8 @@ void Tf_main::EndOfGame() {
         mouse_pressed = false;
         score_windows->Name().exec();
     }
-    if (dialogs.Confirm(this, QStringLiteral("Start new game?"))) {
+    if (dialogs.Confirm(this, QStringLiteral("Start new game?")))
         StartNewGame();
-        StartLoop();
-    }
 }
 
 // The skin's mouse handlers run these inside their error guard.
@@ -148,10 +146,8 @@ void Tf_main::RunCommand(const std::string& button) {
 }
 
 void Tf_main::NewGameCommand() {
-    if (dialogs.Confirm(this, QStringLiteral("Start a new game?"))) {
+    if (dialogs.Confirm(this, QStringLiteral("Start a new game?")))
         StartNewGame();
-        StartLoop();
-    }
 }
 
 file_dialog_t Tf_main::SavesDialog(const QString& title) const {
@@ -161,8 +157,11 @@ file_dialog_t Tf_main::SavesDialog(const QString& title) const {
 
 void Tf_main::SaveCommand() {
     const auto file = dialogs.AskSaveFile(this, SavesDialog(QStringLiteral("Save your game")));
-    if (file)
-        logic.SaveGame(file->toStdString());
+    if (!file)
+        return;
+    // The loop may have slept while the player looked at the game or the dialog.
+    logic.UpdatePlayTime();
+    logic.SaveGame(file->toStdString());
 }
 
 void Tf_main::LoadCommand() {
@@ -170,11 +169,18 @@ void Tf_main::LoadCommand() {
     if (!file)
         return;
     const std::string path = file->toStdString();
-    const std::string result = logic.LoadGame(path);
-    if (result == "ok" || result == "error" || f_options == nullptr)
+    const load_game_result_t result = logic.LoadGame(path);
+    if (result.status == load_game_result_t::other_dictionary)
+        LoadWithDictionary(path, result.dictionary);
+    // Whatever the load did, the loop shows it, also after a game that had ended.
+    StartLoop();
+}
+
+void Tf_main::LoadWithDictionary(const std::string& path, const std::string& dictionary_name) {
+    if (f_options == nullptr)
         return;
     // The game was played with another dictionary: switch to it when it is installed.
-    const auto dictionary = f_options->InstalledDictionaryFile(result);
+    const auto dictionary = f_options->InstalledDictionaryFile(dictionary_name);
     if (!dictionary)
         return;
     const std::string name = FileNamePart(*dictionary);
@@ -222,28 +228,18 @@ void Tf_main::WakeLoop() {
         StartLoop();
 }
 
-bool Tf_main::TickWouldChangeNothing() const {
-    if (logic.level_up || logic.moving || greeting_steps != 0 || !logic.dead_words.empty() ||
-        logic.IsBoardEmpty() || !logic.HasRoom() || FaceNeedsPaint() ||
+bool Tf_main::LoopHasWork() const {
+    if (logic.Animating() || greeting_steps != 0 || FaceNeedsPaint() ||
         (music != nullptr && music->TrackEnded()))
-        return false;
-    // Every letter rests on frame 1, none is selected and none explodes.
-    for (int32_t column = 0; column < kBoardSize; ++column) {
-        for (int32_t row = 0; row < kBoardSize; ++row) {
-            const cell_t& cell = logic.Cell(column, row);
-            if (cell.letter > 32 &&
-                (cell.state == csExploding || cell.frame != 1 || logic.IsSelected(column, row)))
-                return false;
-        }
-    }
-    // The pointer checks have nothing left to do: it is over the window with no button held,
-    // or it was found outside and everything was put back.
+        return true;
+    // The pointer checks have work left: a button is held, or the pointer was found outside
+    // and not everything was put back yet.
     if (!SkinAtRest())
-        return false;
+        return true;
     // An inactive window puts its buttons back on every tick; that changes nothing once done,
     // unless the point it uses lies on a button.
-    return isActiveWindow() || (last_mouse_msg == mouse_msg_deactivated && pending_button.empty() &&
-                                ButtonAt(0, 0) < 0);
+    return !isActiveWindow() && (last_mouse_msg != mouse_msg_deactivated ||
+                                 !pending_button.empty() || ButtonAt(0, 0) >= 0);
 }
 
 bool Tf_main::event(QEvent* event) {

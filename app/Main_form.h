@@ -19,8 +19,6 @@ class BackgroundMusic;
 class OptionsWindow;
 class ScoreWindows;
 
-inline constexpr int tick_interval_ms = 40;
-
 class Tf_main : public TSkineForm {
   public:
     Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs);
@@ -30,7 +28,7 @@ class Tf_main : public TSkineForm {
     // The background music that the loop advances and minimising pauses.
     void SetMusic(BackgroundMusic* background_music) { music = background_music; }
 
-    // A new game with the current dictionary.
+    // A new game with the current dictionary; the loop runs it.
     void StartNewGame();
     // One 40 ms tick of the game loop.
     void tmrTimer();
@@ -54,9 +52,6 @@ class Tf_main : public TSkineForm {
     int32_t greeting_steps = 1;
     PlayControl control;
 
-    // Off: every tick paints, as the game was first made; on: a tick paints only when the
-    // picture or the game state would change, and the loop sleeps while the game waits.
-    bool skip_idle_paints = true;
     // Full paints so far (for measurements).
     int64_t paint_count = 0;
 
@@ -78,10 +73,14 @@ class Tf_main : public TSkineForm {
     file_dialog_t SavesDialog(const QString& title) const;
     void SaveCommand();
     void LoadCommand();
+    // Loads a game saved with another dictionary, switching to it when it is installed.
+    void LoadWithDictionary(const std::string& path, const std::string& dictionary_name);
     void EndOfGame();
+    // The face drawn last differs from the one of the current game and skin.
     bool FaceNeedsPaint() const;
-    // True when the next tick could only advance the clocks.
-    bool TickWouldChangeNothing() const;
+    // True while ticks have something to do: the game animates, the greeting runs, the face
+    // is not up to date, a track ended, or the pointer or deactivation checks are not done.
+    bool LoopHasWork() const;
 
     QuandelLogic& logic;
     app_state_t& app;
@@ -89,7 +88,7 @@ class Tf_main : public TSkineForm {
     OptionsWindow* f_options = nullptr;
     BackgroundMusic* music = nullptr;
     std::string greeting_board;
-    painted_state_t painted_state;
+    face_picture_t painted_picture; // what the window shows over its skin
     bool dozing = false;
 };
 

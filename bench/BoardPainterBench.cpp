@@ -14,16 +14,14 @@ namespace {
 
 void BM_PaintBusyGame(benchmark::State& state) {
     const tilvora::theme_t theme = tilvora::LoadThemePackage(TILVORA_DEFAULT_THEME);
-    tilvora::QuandelLogic logic = tilvora::BusyGame();
-    const tilvora::board_t busy_board = logic.board;
+    const tilvora::QuandelLogic logic = tilvora::BusyGame();
     const std::string greeting(100, ' ');
     QImage canvas(theme.bmp_normal.size(), static_cast<QImage::Format>(state.range(0)));
     for (auto _ : state) {
-        logic.board = busy_board; // the explosions stay where they were
         QPainter painter(&canvas);
         painter.drawImage(0, 0, theme.bmp_normal);
-        benchmark::DoNotOptimize(
-            tilvora::PaintBoardAndPanels(painter, theme, logic, {0, greeting}));
+        tilvora::PaintBoardAndPanels(painter, theme, logic, {0, greeting});
+        benchmark::ClobberMemory();
     }
     state.SetLabel(state.range(0) == QImage::Format_RGB32 ? "RGB32" : "ARGB32_Premultiplied");
 }

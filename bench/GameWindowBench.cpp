@@ -1,6 +1,7 @@
 // The main window's own costs with the default theme on the offscreen platform: one full
-// paint of a busy game into the window's face, and one timer tick of a game that waits for a
-// move (the tick that runs 25 times a second while nothing happens).
+// paint of a busy game into the window's face, one timer tick of a busy game (its frame step
+// and the paint it brings), and one timer tick of a game that waits for a move (the last tick
+// before the loop sleeps).
 #include "BusyGame.h"
 #include "Main_form.h"
 
@@ -34,16 +35,30 @@ struct window_fixture_t {
 
 void BM_FormPaintBusyGame(benchmark::State& state) {
     window_fixture_t fixture;
-    const board_t busy_board = fixture.logic.board;
-    for (auto _ : state) {
-        fixture.logic.board = busy_board; // the explosions stay where they were
+    for (auto _ : state)
         fixture.window.RepaintFace();
-    }
 }
 BENCHMARK(BM_FormPaintBusyGame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+void BM_BusyTick(benchmark::State& state) {
+    window_fixture_t fixture;
+    const board_t busy_board = fixture.logic.board;
+    const std::vector<dead_word_t> busy_words = fixture.logic.dead_words;
+    const int64_t paints = fixture.window.paint_count;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.logic.board = busy_board; // the explosions start over where they were
+        fixture.logic.dead_words = busy_words;
+        state.ResumeTiming();
+        fixture.window.tmrTimer();
+    }
+    state.counters["paints"] = benchmark::Counter(
+        static_cast<double>(fixture.window.paint_count - paints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BusyTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 void BM_IdleTick(benchmark::State& state) {
     window_fixture_t fixture;

@@ -12,28 +12,30 @@ constexpr int32_t kGridSize = kBoardSize + 2;
 
 } // namespace
 
-int32_t QuandelLogic::MoveLetter(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
+MoveResult QuandelLogic::MoveLetter(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
     if (moving || !NoneExploding()) {
-        return 1;
+        return mrRefused;
     }
     if (!OnBoard(c0, r0) || Cell(c0, r0).letter == 0) {
-        return 1;
+        return mrRefused;
     }
     TakeSnapshot();
     moving = true;
     switch (FindPath(c0, r0, c1, r1)) {
-    case 0:
-        return 2;
-    case 1:
+    case prFound:
+        return mrStarted;
+    case prNoPath:
         moving = false;
-        return -1;
-    default:
-        moving = false;
-        return 0;
+        return mrNoPath;
+    case prTargetTaken:
+    case prSameCell:
+        break;
     }
+    moving = false;
+    return mrNotMoved;
 }
 
-int32_t QuandelLogic::FindPath(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
+PathResult QuandelLogic::FindPath(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
     path.clear();
     for (cell_t& cell : board) {
         cell.state = csIdle;
@@ -47,13 +49,13 @@ int32_t QuandelLogic::FindPath(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
     }
     // A target off the board lies on or beyond the blocked border.
     if (!OnBoard(c1, r1) || search_grid[c1 + 1][r1 + 1].blocked) {
-        return 2;
+        return prTargetTaken;
     }
     if (c1 == c0 && r1 == r0) {
-        return 3;
+        return prSameCell;
     }
     if (!OnBoard(c0, r0)) {
-        return 1;
+        return prNoPath;
     }
     const index_t source{c0 + 1, r0 + 1};
     const index_t target{c1 + 1, r1 + 1};
@@ -61,7 +63,7 @@ int32_t QuandelLogic::FindPath(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
     search_queue.push_back(source);
     for (;;) {
         if (search_queue.empty()) {
-            return 1;
+            return prNoPath;
         }
         const index_t node = search_queue.front();
         search_queue.pop_front();
@@ -91,7 +93,7 @@ int32_t QuandelLogic::FindPath(int32_t c0, int32_t r0, int32_t c1, int32_t r1) {
     for (const index_t& step : path) {
         Cell(step.column, step.row).state = csPath;
     }
-    return 0;
+    return prFound;
 }
 
 // One cell of travel; true when the letter has arrived.

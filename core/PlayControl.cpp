@@ -4,7 +4,7 @@
 
 namespace tilvora {
 
-bool PaintCellStep(cell_t& cell) {
+bool CellFrameStep(cell_t& cell) {
     if (cell.letter <= 32) {
         return false;
     }
@@ -30,11 +30,11 @@ bool PaintCellStep(cell_t& cell) {
     return sound;
 }
 
-int32_t PaintBoardStep(QuandelLogic& logic) {
+int32_t BoardFrameStep(QuandelLogic& logic) {
     int32_t sounds = 0;
     for (int32_t row = 0; row < kBoardSize; ++row) {
         for (int32_t column = 0; column < kBoardSize; ++column) {
-            sounds += PaintCellStep(logic.Cell(column, row)) ? 1 : 0;
+            sounds += CellFrameStep(logic.Cell(column, row)) ? 1 : 0;
         }
     }
     return sounds;
@@ -55,21 +55,8 @@ void SortTargetWords(QuandelLogic& logic, bool longest_first) {
                      DisplayOrder(longest_first));
 }
 
-bool BoardStepIsIdle(const QuandelLogic& logic) {
-    return std::all_of(logic.board.begin(), logic.board.end(), [](const cell_t& cell) {
-        return cell.letter <= 32 ||
-               (cell.state != csExploding && cell.frame >= 0 && cell.frame <= 6);
-    });
-}
-
-bool TargetWordsInDisplayOrder(const QuandelLogic& logic, bool longest_first) {
-    // A stable sort leaves a sorted list exactly as it is.
-    return std::is_sorted(logic.target_words.begin(), logic.target_words.end(),
-                          DisplayOrder(longest_first));
-}
-
-int32_t PaintStep(QuandelLogic& logic, bool longest_first) {
-    const int32_t sounds = PaintBoardStep(logic);
+int32_t FrameEndStep(QuandelLogic& logic, bool longest_first) {
+    const int32_t sounds = BoardFrameStep(logic);
     SortTargetWords(logic, longest_first);
     return sounds;
 }
@@ -136,15 +123,15 @@ PlayControl::press_result_t PlayControl::BoardPress(QuandelLogic& logic, index_t
     return result;
 }
 
-int32_t PlayControl::RunTick(QuandelLogic& logic) {
-    const int32_t result = logic.Tick();
-    if (result == 0) {
+TickResult PlayControl::RunTick(QuandelLogic& logic) {
+    const TickResult result = logic.Tick();
+    if (result == trMoveEnded) {
         last_cell = {-1, -1};
     }
     return result;
 }
 
-PlayControl::frame_result_t PlayControl::StepFrame(QuandelLogic& logic) {
+PlayControl::frame_result_t PlayControl::RunFrame(QuandelLogic& logic, bool longest_first) {
     frame_result_t result;
     result.level_up = logic.level_up;
     logic.level_up = false;
@@ -154,17 +141,12 @@ PlayControl::frame_result_t PlayControl::StepFrame(QuandelLogic& logic) {
     if (result.animation_step) {
         AgeDeadWords(logic);
     }
-    return result;
-}
-
-PlayControl::frame_result_t PlayControl::RunFrame(QuandelLogic& logic, bool longest_first) {
-    frame_result_t result = StepFrame(logic);
-    result.explosion_sounds = PaintStep(logic, longest_first);
+    result.explosion_sounds = FrameEndStep(logic, longest_first);
     return result;
 }
 
 bool PlayControl::AnimationStepDue(int32_t now) {
-    if (WrapSub(now, last_step_clock) <= 40) {
+    if (WrapSub(now, last_step_clock) < animation_step_ms) {
         return false;
     }
     last_step_clock = now;

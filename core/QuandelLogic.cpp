@@ -40,14 +40,14 @@ void QuandelLogic::ClearUndoBoard() {
     undo_board.fill(zero_cell);
 }
 
-int32_t QuandelLogic::NewGame(const std::string& path) {
+NewGameResult QuandelLogic::NewGame(const std::string& path) {
     const std::string name = ReadHeaderName(path);
     if (name != dictionary_name && LoadDictionary(path) != 0) {
-        return -1;
+        return ngNoDictionary;
     }
     StartGame();
     dictionary_name = name;
-    return 0;
+    return ngStarted;
 }
 
 // Steps of a new game that follow the dictionary loading.
@@ -91,7 +91,7 @@ bool QuandelLogic::NoneExploding() const {
                         [](const cell_t& c) { return c.state == csExploding; });
 }
 
-int32_t QuandelLogic::Tick() {
+TickResult QuandelLogic::Tick() {
     if (IsBoardEmpty()) {
         SupplyStep();
         SupplyStep();
@@ -102,12 +102,30 @@ int32_t QuandelLogic::Tick() {
             SupplyStep();
             FindWords();
         }
-        return 0;
+        return trMoveEnded;
     }
+    UpdatePlayTime();
+    return HasRoom() ? trPlaying : trGameOver;
+}
+
+void QuandelLogic::UpdatePlayTime() {
     const int32_t now = clock();
     elapsed_ms = WrapAdd(elapsed_ms, WrapSub(now, last_tick_clock));
     last_tick_clock = now;
-    return HasRoom() ? 1 : 2;
+}
+
+bool QuandelLogic::Animating() const {
+    if (moving || level_up || !dead_words.empty() || !HasRoom() ||
+        (IsBoardEmpty() && !target_words.empty())) {
+        return true;
+    }
+    if (OnBoard(selected_column, selected_row)) {
+        const cell_t& selected = Cell(selected_column, selected_row);
+        if (selected.letter > 32 && selected.state != csExploding) {
+            return true;
+        }
+    }
+    return !NoneExploding();
 }
 
 } // namespace tilvora

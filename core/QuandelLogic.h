@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CRijndael.h"
+#include "GameResults.h"
 #include "GameTypes.h"
 #include "RandomGenerator.h"
 #include "ScoreTable.h"
@@ -24,19 +25,27 @@ class QuandelLogic {
     // Seeds the generator from the clock unless a seed is given (replays, tests).
     explicit QuandelLogic(ClockSource clock = {}, std::optional<uint32_t> seed = {});
 
-    int32_t NewGame(const std::string& path);
+    NewGameResult NewGame(const std::string& path);
     void ResetGame();
     bool SelectCell(int32_t column, int32_t row);
     bool IsSelected(int32_t column, int32_t row) const;
-    int32_t Tick();
+    TickResult Tick();
+    // Adds the time since the last tick (or the last update) to the play time, so that the
+    // play time counts the wall time of the game even while no tick runs.
+    void UpdatePlayTime();
+    // True while the game changes without the player: a letter travels, a cell explodes, the
+    // selected letter cycles, a formed word waves or a level change waits for its sound; also
+    // while the next tick has a step to take: an empty board waiting for its letters, or a
+    // full board whose game end the next tick reports.
+    bool Animating() const;
 
     bool HasRoom() const;
     bool HasFreeCell() const;
     bool IsBoardEmpty() const;
     bool NoneExploding() const;
 
-    int32_t MoveLetter(int32_t c0, int32_t r0, int32_t c1, int32_t r1);
-    int32_t FindPath(int32_t c0, int32_t r0, int32_t c1, int32_t r1);
+    MoveResult MoveLetter(int32_t c0, int32_t r0, int32_t c1, int32_t r1);
+    PathResult FindPath(int32_t c0, int32_t r0, int32_t c1, int32_t r1);
 
     int32_t FindWords();
     void LevelUp();
@@ -59,8 +68,8 @@ class QuandelLogic {
     // A negative time stands for the current play time.
     std::string FormatTime(int32_t seconds) const;
     int32_t SaveGame(const std::string& path);
-    // "ok", "error", or the name of the other dictionary the game was saved with.
-    std::string LoadGame(const std::string& path);
+    // A loaded game's play time goes on from the moment of the load.
+    load_game_result_t LoadGame(const std::string& path);
 
     cell_t& Cell(int32_t column, int32_t row) { return board[CellIndex(column, row)]; }
     const cell_t& Cell(int32_t column, int32_t row) const { return board[CellIndex(column, row)]; }

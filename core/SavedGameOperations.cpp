@@ -77,23 +77,25 @@ int32_t QuandelLogic::SaveGame(const std::string& path) {
 
 // A file whose size is not a whole number of cipher blocks throws from DecipherImage before
 // anything has changed.
-std::string QuandelLogic::LoadGame(const std::string& path) {
+load_game_result_t QuandelLogic::LoadGame(const std::string& path) {
     const std::string name = ReadHeaderName(path);
     if (name != dictionary_name) {
-        return name;
+        return {load_game_result_t::other_dictionary, name};
     }
     const file_bytes_t file = ReadWholeFile(path, kMaxSavedGameFileSize, BufferRule::file_size);
     if (file.status != ReadStatus::ok) {
-        return "error";
+        return {load_game_result_t::failed, {}};
     }
     const saved_game_read_t read = DecodeSavedGame(DecipherImage(cipher, file.bytes));
     ApplySavedFields(read, *this);
     SelectCell(-1, -1);
+    // The stored play time goes on from now, not from the last tick before the load.
+    last_tick_clock = clock();
     if (!read.Reached(SaveField::magic)) {
         ResetGame();
-        return "error";
+        return {load_game_result_t::failed, {}};
     }
-    return "ok";
+    return {load_game_result_t::loaded, {}};
 }
 
 } // namespace tilvora

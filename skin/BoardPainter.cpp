@@ -1,7 +1,6 @@
 #include "BoardPainter.h"
 
 #include "PictureCopy.h"
-#include "PlayControl.h"
 #include "ThemeColor.h"
 #include "ThemeContract.h"
 
@@ -13,7 +12,7 @@ namespace tilvora {
 namespace {
 
 // The glyph row of a character: "a" is row 0; codes below "a" have none.
-int64_t GlyphRow(int code) {
+int32_t GlyphRow(int code) {
     return code - first_glyph_letter;
 }
 
@@ -34,49 +33,49 @@ QRect CellRect(const theme_t& theme, int32_t column, int32_t row) {
     return EdgeRect(left, top, left + theme.cell_width, top + theme.cell_height);
 }
 
-void PaintGreeting(QPainter& painter, const theme_t& theme, std::string_view board) {
-    const QColor fill = ThemeColor(theme.grid_brush_color);
-    for (int32_t row = 0; row < kBoardSize; ++row) {
-        for (int32_t column = 0; column < kBoardSize; ++column) {
-            const auto index = static_cast<size_t>(CellIndex(column, row));
-            // The greeting reads its characters as signed bytes; a short text ends in blanks.
-            const signed char ch = index < board.size() ? board[index] : ' ';
-            const QRect cell = CellRect(theme, column, row);
-            if (ch == ' ') {
-                painter.fillRect(cell, fill);
-            } else {
-                const int lower = ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch;
-                CopyRect(painter, cell, theme.bmp_font, BoardTile(1, GlyphRow(lower)));
-            }
-        }
-    }
+// The greeting's look of a cell: its characters are read as signed bytes, a short text ends in
+// blanks, and a letter shows in lower case on column 1.
+cell_look_t GreetingLook(std::string_view board, int32_t column, int32_t row) {
+    const auto index = static_cast<size_t>(CellIndex(column, row));
+    const signed char ch = index < board.size() ? board[index] : ' ';
+    if (ch == ' ')
+        return {};
+    const int lower = ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch;
+    return {cell_look_t::glyph, GlyphRow(lower), 1};
 }
 
-// The game board; each cell's look is decided before its paint step, and an exploding cell
-// shows the frame the step left, so the paint that empties a cell still shows frame 14.
-int32_t PaintBoard(QPainter& painter, const theme_t& theme, QuandelLogic& logic) {
+// A game cell's look: an exploding letter shows on column 1 until its explosion frames begin;
+// a resting letter's column is its frame, a frame out of 0..6 showing as 0.
+cell_look_t BoardLook(const cell_t& cell) {
+    if (cell.letter <= 32)
+        return {};
+    const int32_t glyph_row = GlyphRow(cell.letter);
+    if (cell.state != csExploding)
+        return {cell_look_t::glyph, glyph_row, cell.frame < 0 || cell.frame > 6 ? 0 : cell.frame};
+    if (cell.frame < 0)
+        return {cell_look_t::glyph, glyph_row, 1};
+    return {cell_look_t::explosion, 0, cell.frame};
+}
+
+void PaintCells(QPainter& painter, const theme_t& theme, const face_picture_t& picture) {
     const QColor fill = ThemeColor(theme.grid_brush_color);
-    int32_t sounds = 0;
     for (int32_t row = 0; row < kBoardSize; ++row) {
         for (int32_t column = 0; column < kBoardSize; ++column) {
-            cell_t& cell = logic.Cell(column, row);
+            const cell_look_t& look = picture.cells[static_cast<size_t>(CellIndex(column, row))];
             const QRect target = CellRect(theme, column, row);
-            if (cell.letter <= 32) {
+            switch (look.kind) {
+            case cell_look_t::background:
                 painter.fillRect(target, fill);
-                continue;
+                break;
+            case cell_look_t::glyph:
+                CopyRect(painter, target, theme.bmp_font, BoardTile(look.column, look.glyph_row));
+                break;
+            case cell_look_t::explosion:
+                CopyRect(painter, target, theme.bmp_exp, BoardTile(look.column, 0));
+                break;
             }
-            const bool exploding = cell.state == csExploding;
-            const int64_t glyph_row = GlyphRow(cell.letter);
-            sounds += PaintCellStep(cell) ? 1 : 0;
-            if (!exploding)
-                CopyRect(painter, target, theme.bmp_font, BoardTile(cell.frame, glyph_row));
-            else if (cell.frame < 0)
-                CopyRect(painter, target, theme.bmp_font, BoardTile(1, glyph_row));
-            else
-                CopyRect(painter, target, theme.bmp_exp, BoardTile(cell.frame, 0));
         }
     }
-    return sounds;
 }
 
 // A horizontal or vertical line that covers its start point and stops one pixel short of its
@@ -115,7 +114,7 @@ void PaintPanelLetter(QPainter& painter, const theme_t& theme, int64_t left, int
         painter.drawRect(outline.x(), outline.y(), outline.width() - 1, outline.height() - 1);
 }
 
-// The animation counter of the formed word with this text, 0 when none is waving.
+// The animation counter of the first formed word with this text, 0 when none is waving.
 int32_t WaveOf(const QuandelLogic& logic, const std::string& word) {
     for (const dead_word_t& dead : logic.dead_words) {
         if (dead.word == word)
@@ -124,12 +123,13 @@ int32_t WaveOf(const QuandelLogic& logic, const std::string& word) {
     return 0;
 }
 
-void PaintTargetWords(QPainter& painter, const theme_t& theme, const QuandelLogic& logic) {
+void PaintTargetWords(QPainter& painter, const theme_t& theme,
+                      const std::vector<word_look_t>& words) {
     painter.setPen(QPen(ThemeColor(theme.words_pen_color), 1));
     painter.setBrush(Qt::NoBrush);
     const int64_t row_distance = int64_t{theme.cell_width} + theme.words_pitch;
-    for (size_t k = 0; k < logic.target_words.size(); ++k) {
-        const std::string& word = logic.target_words[k];
+    for (size_t k = 0; k < words.size(); ++k) {
+        const std::string& word = words[k].word;
         const auto length = static_cast<int64_t>(word.size());
         const int64_t x0 =
             theme.words_centred
@@ -137,7 +137,7 @@ void PaintTargetWords(QPainter& painter, const theme_t& theme, const QuandelLogi
                       (int64_t{theme.grid_right} - theme.grid_left - length * theme.cell_width) / 2
                 : theme.words_left;
         const int64_t y0 = theme.words_top + static_cast<int64_t>(k) * row_distance;
-        const int64_t wave = WaveOf(logic, word);
+        const int64_t wave = words[k].wave;
         for (int64_t i = 0; i < length; ++i) {
             // A wave runs along the word: letter i shows column wave + i, folded once.
             int64_t column = wave == 0 ? 0 : wave + i;
@@ -167,32 +167,42 @@ std::string ZeroPadded(int32_t value, int digits) {
 
 } // namespace
 
-int32_t PaintBoardAndPanels(QPainter& painter, const theme_t& theme, QuandelLogic& logic,
-                            const greeting_view_t& greeting) {
+face_picture_t FacePicture(const QuandelLogic& logic, const greeting_view_t& greeting) {
+    face_picture_t picture;
+    for (int32_t row = 0; row < kBoardSize; ++row) {
+        for (int32_t column = 0; column < kBoardSize; ++column) {
+            picture.cells[static_cast<size_t>(CellIndex(column, row))] =
+                greeting.steps != 0 ? GreetingLook(greeting.board, column, row)
+                                    : BoardLook(logic.Cell(column, row));
+        }
+    }
+    picture.words.reserve(logic.target_words.size());
+    for (const std::string& word : logic.target_words)
+        picture.words.push_back({word, WaveOf(logic, word)});
+    picture.announcements = logic.Announcements();
+    picture.score = logic.score;
+    picture.points_needed = WrapSub(logic.level_goal, logic.level_progress);
+    return picture;
+}
+
+void PaintFace(QPainter& painter, const theme_t& theme, const face_picture_t& picture) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    int32_t sounds = 0;
-    if (greeting.steps != 0)
-        PaintGreeting(painter, theme, greeting.board);
-    else
-        sounds = PaintBoard(painter, theme, logic);
+    PaintCells(painter, theme, picture);
     PaintGridLines(painter, theme);
-    SortTargetWords(logic, theme.words_order);
-    PaintTargetWords(painter, theme, logic);
-    PaintAnnouncedLetters(painter, theme, logic.Announcements());
+    PaintTargetWords(painter, theme, picture.words);
+    PaintAnnouncedLetters(painter, theme, picture.announcements);
     DrawDigits(painter, theme, theme.scores_left, theme.scores_top,
-               ZeroPadded(logic.score, score_digits));
+               ZeroPadded(picture.score, score_digits));
     DrawDigits(painter, theme, theme.bank_left, theme.bank_top,
-               ZeroPadded(WrapSub(logic.level_goal, logic.level_progress), bank_digits));
+               ZeroPadded(picture.points_needed, bank_digits));
     painter.restore();
-    return sounds;
 }
 
-painted_state_t PaintedState(const QuandelLogic& logic, const greeting_view_t& greeting) {
-    return {logic.board,           logic.target_words,  logic.dead_words,
-            logic.Announcements(), logic.score,         logic.level_goal,
-            logic.level_progress,  greeting.steps != 0, std::string(greeting.board)};
+void PaintBoardAndPanels(QPainter& painter, const theme_t& theme, const QuandelLogic& logic,
+                         const greeting_view_t& greeting) {
+    PaintFace(painter, theme, FacePicture(logic, greeting));
 }
 
 void DrawDigits(QPainter& painter, const theme_t& theme, int32_t x, int32_t y,

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,30 +22,46 @@ struct greeting_view_t {
     std::string_view board; // 100 characters, column c and row r at c * 10 + r
 };
 
-// Everything the board and panels are drawn from: equal states give the same picture.
-struct painted_state_t {
-    board_t board;
-    std::vector<std::string> target_words;
-    std::vector<dead_word_t> dead_words;
-    std::string announcements;
-    int32_t score = 0;
-    int32_t level_goal = 0;
-    int32_t level_progress = 0;
-    bool greeting_shown = false;
-    std::string greeting_board;
+// What one board cell shows: the background, a glyph of bmp_font, or a frame of bmp_exp.
+struct cell_look_t {
+    enum kind_t : uint8_t { background, glyph, explosion };
+    kind_t kind = background;
+    int32_t glyph_row = 0; // of a glyph: the character's row of bmp_font
+    int32_t column = 0;    // of a glyph: its column; of an explosion: its frame
 
-    bool operator==(const painted_state_t&) const = default;
+    bool operator==(const cell_look_t&) const = default;
 };
 
-painted_state_t PaintedState(const QuandelLogic& logic, const greeting_view_t& greeting);
+// A target word as the panel shows it: its letters and the wave running along them.
+struct word_look_t {
+    std::string word;
+    int32_t wave = 0;
 
-// Everything a paint draws after the skin. Like the game's paint it also plays its part of the
-// game: each exploding cell advances one frame and is emptied when its explosion has ended,
-// resting letters' frames are folded into range (both through PaintCellStep; not while the
-// greeting is shown), and the target words are put in display order. Returns the explosion
-// sounds requested, for the caller to play.
-int32_t PaintBoardAndPanels(QPainter& painter, const theme_t& theme, QuandelLogic& logic,
-                            const greeting_view_t& greeting);
+    bool operator==(const word_look_t&) const = default;
+};
+
+// Everything drawn over the skin, derived from the game alone: equal pictures are equal
+// pixels, so the window repaints exactly when the picture of the current game differs from
+// the one it drew last.
+struct face_picture_t {
+    std::array<cell_look_t, kCellCount> cells{}; // indexed like the board
+    std::vector<word_look_t> words;              // in the order of the game's list
+    std::string announcements;
+    int32_t score = 0;
+    int32_t points_needed = 0;
+
+    bool operator==(const face_picture_t&) const = default;
+};
+
+face_picture_t FacePicture(const QuandelLogic& logic, const greeting_view_t& greeting);
+
+// Draws a picture over the skin: the cells, the grid lines, the target words, the announced
+// letters and the two digit fields.
+void PaintFace(QPainter& painter, const theme_t& theme, const face_picture_t& picture);
+
+// Draws the face of the current game (or the greeting); reads the game, changes nothing.
+void PaintBoardAndPanels(QPainter& painter, const theme_t& theme, const QuandelLogic& logic,
+                         const greeting_view_t& greeting);
 
 // Draws a text of the characters "0" to "9" with the glyphs of bmp_digits, one digit_width
 // apart, its top left corner at (x, y). A character without a glyph ("-") leaves its place

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,9 +118,28 @@ std::vector<index_t> PlantWord(QuandelLogic& logic) {
     return {{last, 2}, {last, 0}};
 }
 
+// Fills every cell, so that the next tick reports the game over.
+void FillBoard(QuandelLogic& logic) {
+    for (cell_t& cell : logic.board) {
+        cell.letter = 'z';
+        cell.state = csIdle;
+    }
+}
+
+// What a full paint of the window's current skin and game shows.
+QImage FreshFace(const Tf_main& window, const QuandelLogic& logic) {
+    QImage image(window.Face().size(), window.Face().format());
+    QPainter painter(&image);
+    window.PaintSkin(painter);
+    PaintBoardAndPanels(painter, window.Theme(), logic,
+                        {window.greeting_steps, window.GreetingBoard()});
+    return image;
+}
+
 // The window and the window-free play control (what tilvora-sim runs) play the same game:
 // the same seed, clock, presses and ticks leave the same board, words, score and level. The
-// reference paints on every tick; the window skips paints that change nothing.
+// window paints only when its picture changes and sleeps while the game waits; whenever it
+// sleeps, what it shows is exactly a fresh paint of the game.
 TEST(MainWindowAgreement, PlaysTheSameGameAsThePlayControl) {
     for (const uint32_t seed : {1u, 2u, 3u}) {
         game_folder_t game;
@@ -131,6 +151,8 @@ TEST(MainWindowAgreement, PlaysTheSameGameAsThePlayControl) {
         Tf_main window{window_logic, game.app, dialogs};
         window.LoadTheme(game.app.ThemePath());
         window.greeting_steps = 0;
+        window.show();
+        QCursor::setPos(window.mapToGlobal(QPoint(-50, -50))); // the player looks elsewhere
         window.StartNewGame();
         reference.NewGame(game.app.DictionaryPath());
         PlayControl control;
@@ -150,6 +172,7 @@ TEST(MainWindowAgreement, PlaysTheSameGameAsThePlayControl) {
         };
         std::mt19937 random(seed);
         const int64_t paints_before = window.paint_count;
+        int sleeps = 0;
         constexpr int ticks = 1500;
         for (int tick = 0; tick < ticks; ++tick) {
             // The two presses that complete the planted word, then alternately a letter and
@@ -168,8 +191,15 @@ TEST(MainWindowAgreement, PlaysTheSameGameAsThePlayControl) {
             ASSERT_EQ(window_logic.score, reference.score);
             ASSERT_EQ(window_logic.level_progress, reference.level_progress);
             ASSERT_EQ(window.control.last_cell, control.last_cell);
+            if (!window.tmr.isActive()) {
+                ++sleeps;
+                ASSERT_EQ(window.Face(), FreshFace(window, window_logic))
+                    << "seed " << seed << " tick " << tick << ": asleep on a stale picture";
+                window.WakeLoop(); // the agreement goes on tick by tick
+            }
         }
         EXPECT_GT(reference.score, 0) << "no word formed with seed " << seed;
+        EXPECT_GT(sleeps, 0) << "the loop never slept";
         EXPECT_LT(window.paint_count - paints_before, ticks) << "no paint was skipped";
     }
 }
@@ -365,6 +395,49 @@ TEST_F(MainWindowTest, SaveAndLoadGoThroughTheFileDialogs) {
     EXPECT_EQ(logic.score, score);
 }
 
+// The play time is the wall time of the game: the minute a save dialog stays open counts, as
+// does the time the loop slept before; a loaded game does not gain the load dialog's minute.
+TEST_F(MainWindowTest, ThePlayTimeIsRightAroundTheFileDialogs) {
+    window.show();
+    window.greeting_steps = 0;
+    QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
+    Tick();
+    Tick();
+    ASSERT_FALSE(window.tmr.isActive()) << "the loop sleeps while the game waits";
+    now += 5000;
+    dialogs.while_file_dialog_open = [this] { now += 60000; };
+    const QString saved = QString::fromStdString(game.app.DataPath(saves_folder) + "/time.tvsav");
+    dialogs.file_answers = {saved};
+    Release("btnSave");
+    EXPECT_EQ(logic.elapsed_ms, now) << "the game started at clock 0";
+
+    const int32_t saved_time = logic.elapsed_ms;
+    dialogs.file_answers = {saved};
+    Release("btnLoad");
+    EXPECT_EQ(logic.elapsed_ms, saved_time);
+    Tick();
+    EXPECT_EQ(logic.elapsed_ms, saved_time + tick_interval_ms + 1);
+}
+
+// A load after a game that ended with No to a new game: the loop runs the loaded game.
+TEST_F(MainWindowTest, ALoadAfterAFinishedGameRunsTheLoop) {
+    window.greeting_steps = 0;
+    const QString saved = QString::fromStdString(game.app.DataPath(saves_folder) + "/on.tvsav");
+    dialogs.file_answers = {saved};
+    Release("btnSave");
+    FillBoard(logic);
+    logic.score = 0;
+    dialogs.confirm_answers = {false};
+    Tick();
+    ASSERT_FALSE(window.LoopEnabled());
+    dialogs.file_answers = {saved};
+    Release("btnLoad");
+    EXPECT_TRUE(window.LoopEnabled());
+    Tick();
+    EXPECT_TRUE(logic.HasFreeCell());
+    EXPECT_EQ(window.Face(), FreshFace(window, logic)) << "the loaded game shows at once";
+}
+
 TEST_F(MainWindowTest, MinimisingStopsTheLoopAndRestoringStartsIt) {
     window.show();
     window.StopLoop();
@@ -392,6 +465,8 @@ class ModalAnswerer {
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && on_modal)
+                on_modal();
             // Clicked from the event loop: a timer does not fire again while its own slot
             // runs, and the name window's OK opens the Top-10 window modally.
             if (auto* name = dynamic_cast<Tf_name*>(modal)) {
@@ -404,6 +479,7 @@ class ModalAnswerer {
     }
     QTimer timer;
     std::vector<std::string> seen;
+    std::function<void()> on_modal; // runs while a modal window is open
 
   private:
     void Answer(const std::string& window, QPushButton* button) {
@@ -414,22 +490,18 @@ class ModalAnswerer {
     }
 };
 
-// Fills every cell, so that the next tick reports the game over.
-void FillBoard(QuandelLogic& logic) {
-    for (cell_t& cell : logic.board) {
-        cell.letter = 'z';
-        cell.state = csIdle;
-    }
-}
-
 TEST_F(MainWindowTest, AQualifyingResultEntersTheTopTenBeforeTheNewGameQuestion) {
     window.greeting_steps = 0;
     window.StartLoop();
     FillBoard(logic);
     logic.score = 50;
+    logic.Cell(3, 3).frame = 5; // the ending tick puts it back on frame 1
     dialogs.confirm_answers = {false};
     ModalAnswerer answerer;
+    bool final_board_shown = true;
+    answerer.on_modal = [&] { final_board_shown &= window.Face() == FreshFace(window, logic); };
     Tick();
+    EXPECT_TRUE(final_board_shown) << "the end-of-game windows open over the final board";
     EXPECT_EQ(answerer.seen, (std::vector<std::string>{"name", "scores"}));
     EXPECT_EQ(dialogs.questions, (std::vector<QString>{"Start new game?"}));
     EXPECT_FALSE(window.LoopEnabled());

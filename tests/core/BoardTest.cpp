@@ -5,7 +5,7 @@ namespace tilvora::test {
 
 void CoreFixture::FinishExplosions() {
     for (int32_t paint = 0; paint < 100 && !logic.NoneExploding(); ++paint) {
-        PaintBoardStep(logic);
+        BoardFrameStep(logic);
     }
     ASSERT_TRUE(logic.NoneExploding());
 }

@@ -1,17 +1,20 @@
 #include "PlayControl.h"
 #include "CoreFixture.h"
 
+#include <functional>
+#include <random>
+
 namespace tilvora::test {
 namespace {
 
 using PlayControlTest = CoreFixture;
 
-TEST(PaintCellStep, AnExplosionFromMinusThreeRunsItsWholeLife) {
+TEST(CellFrameStep, AnExplosionFromMinusThreeRunsItsWholeLife) {
     cell_t cell{'a', 0, 1, 0, csExploding, -3};
     std::vector<int32_t> frames;
     std::vector<int32_t> sound_paints;
     for (int32_t paint = 1; paint <= 19; ++paint) {
-        if (PaintCellStep(cell)) {
+        if (CellFrameStep(cell)) {
             sound_paints.push_back(paint);
         }
         frames.push_back(cell.letter == 0 ? 99 : cell.frame);
@@ -28,14 +31,14 @@ TEST(PaintCellStep, AnExplosionFromMinusThreeRunsItsWholeLife) {
     EXPECT_EQ(cell.state, csIdle);
 }
 
-TEST(PaintCellStep, ASilentExplosionRearmsTheSound) {
+TEST(CellFrameStep, ASilentExplosionRearmsTheSound) {
     cell_t cell{'a', 0, 0, 0, csExploding, 0};
-    EXPECT_FALSE(PaintCellStep(cell));
+    EXPECT_FALSE(CellFrameStep(cell));
     EXPECT_EQ(cell.explosion_sound, 1);
     EXPECT_EQ(cell.frame, 1);
 }
 
-TEST(PaintCellStep, RestingFramesFoldIntoRangeAndBlanksAreLeftAlone) {
+TEST(CellFrameStep, RestingFramesFoldIntoRangeAndBlanksAreLeftAlone) {
     const struct {
         cell_t cell;
         int32_t frame_after;
@@ -45,16 +48,16 @@ TEST(PaintCellStep, RestingFramesFoldIntoRangeAndBlanksAreLeftAlone) {
         {{0, 0, 1, 0, csExploding, 20}, 20}, {{0xE9, 0, 1, 0, csIdle, 9}, 0},
     };
     for (auto test : cases) {
-        EXPECT_FALSE(PaintCellStep(test.cell));
+        EXPECT_FALSE(CellFrameStep(test.cell));
         EXPECT_EQ(test.cell.frame, test.frame_after);
     }
 }
 
-TEST_F(PlayControlTest, PaintBoardStepCountsExplosionSounds) {
+TEST_F(PlayControlTest, BoardFrameStepCountsExplosionSounds) {
     logic.Cell(1, 1) = cell_t{'a', 0, 1, 0, csExploding, 0};
     logic.Cell(2, 1) = cell_t{'b', 0, 1, 0, csExploding, 0};
     logic.Cell(3, 1) = cell_t{'c', 0, 0, 0, csExploding, 0};
-    EXPECT_EQ(PaintBoardStep(logic), 2);
+    EXPECT_EQ(BoardFrameStep(logic), 2);
 }
 
 TEST_F(PlayControlTest, SelectedLetterCyclesOthersRestOnFrameOne) {
@@ -87,28 +90,46 @@ TEST_F(PlayControlTest, TargetWordsSortStablyByLength) {
     EXPECT_EQ(logic.target_words, (std::vector<std::string>{"giraffe", "horse", "dog", "cat"}));
 }
 
-// The window skips paints that would change nothing; the idle tests must agree with the
-// paint step itself on every kind of cell.
-TEST_F(PlayControlTest, IdleTestsAgreeWithThePaintStep) {
-    const cell_t cells[] = {
-        {'a', 0, 1, 0, csIdle, 1},       {'a', 0, 1, 0, csIdle, 6},
-        {'a', 0, 1, 0, csIdle, 7},       {'a', 0, 1, 0, csPath, -1},
-        {'a', 0, 1, 0, csExploding, -3}, {'a', 0, 1, 0, csExploding, 14},
-        {' ', 0, 1, 0, csExploding, 3},  {0, 0, 1, 0, csIdle, 20},
-        {0xE9, 0, 1, 0, csIdle, 0},
+// The loop sleeps exactly when the game would not change without the player.
+TEST_F(PlayControlTest, TheGameAnimatesWhileItChangesWithoutThePlayer) {
+    const auto resting = [this] {
+        logic.target_words = {"zzz", "yyyyy", "wwwwwww"};
+        SetBoard(Rows10({"a.........", "..b......."}));
+        logic.SelectCell(-1, -1);
+        logic.dead_words.clear();
+        logic.level_up = false;
+        logic.moving = false;
     };
-    for (const cell_t& cell : cells) {
-        logic.Cell(4, 5) = cell;
-        const board_t before = logic.board;
-        const bool idle = BoardStepIsIdle(logic);
-        PaintBoardStep(logic);
-        EXPECT_EQ(idle, logic.board == before) << int{cell.letter} << " frame " << cell.frame;
-    }
-    for (const bool longest_first : {false, true}) {
-        logic.target_words = {"horse", "dog", "giraffe"};
-        EXPECT_FALSE(TargetWordsInDisplayOrder(logic, longest_first));
-        SortTargetWords(logic, longest_first);
-        EXPECT_TRUE(TargetWordsInDisplayOrder(logic, longest_first));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool animating;
+    } cases[] = {
+        {"a resting board", [] {}, false},
+        {"a letter travels", [this] { logic.moving = true; }, true},
+        {"a cell explodes", [this] { logic.Cell(0, 0).state = csExploding; }, true},
+        {"the selected letter cycles", [this] { logic.SelectCell(2, 1); }, true},
+        {"an empty cell is selected", [this] { logic.SelectCell(5, 5); }, false},
+        {"a formed word waves", [this] { logic.dead_words = {{"zzz", 3}}; }, true},
+        {"a level change waits", [this] { logic.level_up = true; }, true},
+        {"an empty board waits for letters", [this] { SetBoard(Rows10({})); }, true},
+        {"an empty board without words",
+         [this] {
+             SetBoard(Rows10({}));
+             logic.target_words.clear();
+         },
+         false},
+        {"a full board waits for the game end",
+         [this] {
+             for (cell_t& cell : logic.board)
+                 cell.letter = 'q';
+         },
+         true},
+    };
+    for (const auto& test : cases) {
+        resting();
+        test.change();
+        EXPECT_EQ(logic.Animating(), test.animating) << test.what;
     }
 }
 
@@ -159,8 +180,9 @@ TEST_F(PlayControlTest, AFrameTakesTheLevelUpAndAgesWordsOnlyWhenAStepIsDue) {
     logic.dead_words = {{"zzz", 0}};
     logic.level_up = true;
     PlayControl control;
-    *now = 40; // not past the first step's 40 ms
-    PlayControl::frame_result_t frame = control.StepFrame(logic);
+    logic.target_words = {"zzz", "wwwwwww", "yyyyy"};
+    *now = animation_step_ms - 1;
+    PlayControl::frame_result_t frame = control.RunFrame(logic, false);
     EXPECT_TRUE(frame.level_up);
     EXPECT_FALSE(logic.level_up) << "the flag is taken once";
     EXPECT_EQ(frame.tick_result, 1);
@@ -168,23 +190,32 @@ TEST_F(PlayControlTest, AFrameTakesTheLevelUpAndAgesWordsOnlyWhenAStepIsDue) {
     EXPECT_EQ(logic.dead_words[0].frame, 0);
     EXPECT_EQ(logic.Cell(0, 0).frame, 1) << "the selected letter animates every tick";
     EXPECT_EQ(logic.Cell(2, 1).frame, 1);
-    *now = 81;
+    EXPECT_EQ(logic.target_words, (std::vector<std::string>{"zzz", "yyyyy", "wwwwwww"}));
+    *now += tick_interval_ms;
     frame = control.RunFrame(logic, true);
     EXPECT_FALSE(frame.level_up);
     EXPECT_TRUE(frame.animation_step);
     EXPECT_EQ(logic.dead_words[0].frame, 1);
     EXPECT_EQ(logic.Cell(0, 0).frame, 2);
     EXPECT_EQ(logic.target_words, (std::vector<std::string>{"wwwwwww", "yyyyy", "zzz"}))
-        << "the paint orders the words";
+        << "every frame orders the words by the theme's order";
 }
 
-TEST(PlayControlClock, AnimationStepsComeAtMostOncePerFortyMilliseconds) {
+// One step per tick: ticks that come a few milliseconds early or late each step, a tick right
+// after a step does not.
+TEST(PlayControlClock, AnimationStepsComeOncePerTickWhateverTheJitter) {
     PlayControl control;
-    EXPECT_FALSE(control.AnimationStepDue(40));
-    EXPECT_TRUE(control.AnimationStepDue(41));
-    EXPECT_FALSE(control.AnimationStepDue(81));
-    EXPECT_TRUE(control.AnimationStepDue(82));
-    EXPECT_FALSE(control.AnimationStepDue(10)) << "a clock behind the last step waits";
+    std::mt19937 random(5);
+    int32_t now = 0;
+    int steps = 0;
+    for (int tick = 0; tick < 50; ++tick) {
+        now += 37 + static_cast<int32_t>(random() % 7); // 37 to 43 ms
+        steps += control.AnimationStepDue(now) ? 1 : 0;
+    }
+    EXPECT_EQ(steps, 50);
+    EXPECT_FALSE(control.AnimationStepDue(now + 10)) << "a tick 10 ms after the last step";
+    EXPECT_FALSE(control.AnimationStepDue(now - 30)) << "a clock behind the last step waits";
+    EXPECT_TRUE(control.AnimationStepDue(now + animation_step_ms));
 }
 
 } // namespace

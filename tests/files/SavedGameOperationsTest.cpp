@@ -10,6 +10,12 @@
 namespace tilvora {
 namespace {
 
+const load_game_result_t loaded{load_game_result_t::loaded, {}};
+const load_game_result_t failed{load_game_result_t::failed, {}};
+load_game_result_t SavedWith(const std::string& dictionary) {
+    return {load_game_result_t::other_dictionary, dictionary};
+}
+
 class SavedGameOperations : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -36,7 +42,8 @@ class SavedGameOperations : public ::testing::Test {
 
     TempFolder temp;
     std::string path = temp.Path("game.tvsav");
-    QuandelLogic logic{[] { return 0; }, 3u};
+    int32_t now = 0;
+    QuandelLogic logic{[this] { return now; }, 3u};
 };
 
 TEST_F(SavedGameOperations, FileIsTheEnvelopeOfTheSaveImage) {
@@ -63,7 +70,7 @@ TEST_F(SavedGameOperations, LoadRestoresTheSavedFields) {
     logic.level_goal = 60;
     logic.undo_score = 44;
     logic.SelectCell(9, 9);
-    EXPECT_EQ(logic.LoadGame(path), "ok");
+    EXPECT_EQ(logic.LoadGame(path), loaded);
     EXPECT_EQ(logic.board, saved_board);
     EXPECT_EQ(logic.target_words, (std::vector<std::string>{"car", "wheel", "chassis"}));
     EXPECT_EQ(logic.score, 75);
@@ -74,17 +81,37 @@ TEST_F(SavedGameOperations, LoadRestoresTheSavedFields) {
     EXPECT_FALSE(logic.IsSelected(9, 9));
 }
 
+// The stored play time goes on from the load, however long ago the last tick was.
+TEST_F(SavedGameOperations, ALoadedGameCountsItsPlayTimeFromTheLoad) {
+    ASSERT_EQ(logic.SaveGame(path), 0);
+    now = 600000;
+    ASSERT_EQ(logic.LoadGame(path), loaded);
+    now += 40;
+    logic.UpdatePlayTime();
+    EXPECT_EQ(logic.elapsed_ms, 123456 + 40);
+}
+
+// A game saved with a dictionary whose name reads like a result is still another dictionary's.
+TEST_F(SavedGameOperations, ADictionaryNamedOkIsAnotherDictionary) {
+    logic.dictionary_name = "ok";
+    ASSERT_EQ(logic.SaveGame(path), 0);
+    logic.dictionary_name = "Cars";
+    logic.score = 3;
+    EXPECT_EQ(logic.LoadGame(path), SavedWith("ok"));
+    EXPECT_EQ(logic.score, 3);
+}
+
 TEST_F(SavedGameOperations, OtherDictionaryIsNamedAndNothingChanges) {
     ASSERT_EQ(logic.SaveGame(path), 0);
     logic.dictionary_name = "Animals";
     logic.score = 3;
-    EXPECT_EQ(logic.LoadGame(path), "Cars");
+    EXPECT_EQ(logic.LoadGame(path), SavedWith("Cars"));
     EXPECT_EQ(logic.score, 3);
-    EXPECT_EQ(logic.LoadGame(temp.Path("missing")), "");
+    EXPECT_EQ(logic.LoadGame(temp.Path("missing")), SavedWith(""));
     logic.dictionary_name.clear();
-    EXPECT_EQ(logic.LoadGame(temp.Path("missing")), "error");
+    EXPECT_EQ(logic.LoadGame(temp.Path("missing")), failed);
     std::filesystem::create_directory(temp.Path("folder"));
-    EXPECT_EQ(logic.LoadGame(temp.Path("folder")), "error");
+    EXPECT_EQ(logic.LoadGame(temp.Path("folder")), failed);
     EXPECT_EQ(logic.score, 3);
 }
 
@@ -93,7 +120,7 @@ TEST_F(SavedGameOperations, DamagedMagicResetsTheGame) {
     plain[1375] ^= 0x20;
     WritePlain(plain);
     logic.score = 1;
-    EXPECT_EQ(logic.LoadGame(path), "error");
+    EXPECT_EQ(logic.LoadGame(path), failed);
     EXPECT_TRUE(logic.IsBoardEmpty());
     EXPECT_EQ(logic.score, 0);
 }
@@ -106,7 +133,7 @@ TEST_F(SavedGameOperations, TruncatedOrHostileFilesKeepEarlierFieldsThenReset) {
     logic.target_words = {"old"};
 
     WritePlain({plain.begin(), plain.begin() + 1344}); // board, count, "car", part of "wheel"
-    EXPECT_EQ(logic.LoadGame(path), "error");
+    EXPECT_EQ(logic.LoadGame(path), failed);
     EXPECT_EQ(logic.target_words, (std::vector<std::string>{"car"}));
     EXPECT_EQ(logic.Cell(2, 3).frame, 9); // frames and sound marks survive ResetGame
     EXPECT_EQ(logic.Cell(2, 3).explosion_sound, 0);
@@ -115,12 +142,12 @@ TEST_F(SavedGameOperations, TruncatedOrHostileFilesKeepEarlierFieldsThenReset) {
     std::vector<uint8_t> huge_count = plain;
     PutInt32(huge_count.data() + kSaveTargetCountOffset, 1 << 30);
     WritePlain(huge_count);
-    EXPECT_EQ(logic.LoadGame(path), "error");
+    EXPECT_EQ(logic.LoadGame(path), failed);
     EXPECT_EQ(logic.target_count, 3);
 
     WritePlain({plain.begin(), plain.begin() + 1024}); // the board does not fit
     logic.target_words = {"old"};
-    EXPECT_EQ(logic.LoadGame(path), "error");
+    EXPECT_EQ(logic.LoadGame(path), failed);
     EXPECT_EQ(logic.target_words, (std::vector<std::string>{"old"}));
 }
 

@@ -1,6 +1,9 @@
 // The board and panel painter, drawing game states with the shipped default theme into images
 // and comparing the drawn pixels with the theme's glyph pixels and the colours it was made with.
+// The painter only reads the game; the frame steps that change it run beside it here as the
+// game loop runs them.
 #include "BoardPainter.h"
+#include "PlayControl.h"
 #include "ThemeLayout.h"
 #include "ThemePackage.h"
 
@@ -8,7 +11,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,12 +39,19 @@ bool AllOf(const QImage& image, const QRect& rect, QRgb color) {
 
 class BoardPainter : public ::testing::Test {
   protected:
-    // Paints once over an untouched canvas of the window's size; returns the sounds requested.
-    int32_t Paint() {
+    // Paints once over an untouched canvas of the window's size, checking that the paint
+    // leaves the game as it was.
+    void Paint() {
         canvas = QImage(theme.bmp_normal.size(), QImage::Format_RGB32);
         canvas.fill(untouched);
-        QPainter painter(&canvas);
-        return PaintBoardAndPanels(painter, theme, logic, {greeting_steps, greeting_board});
+        const board_t board = logic.board;
+        const std::vector<std::string> words = logic.target_words;
+        {
+            QPainter painter(&canvas);
+            PaintBoardAndPanels(painter, theme, logic, {greeting_steps, greeting_board});
+        }
+        EXPECT_EQ(logic.board, board) << "the paint changed the board";
+        EXPECT_EQ(logic.target_words, words) << "the paint changed the target words";
     }
 
     QRect Cell(int c, int r) const {
@@ -99,7 +108,7 @@ TEST_F(BoardPainter, EachCellShowsItsLook) {
         uint8_t letter;
         int32_t frame;
         Look look;
-        int column; // of the letter's tile; also the frame stored back
+        int column; // of the letter's tile
     };
     const std::vector<Case> cases{
         {0, 1, Look::fill, 1},      {' ', 1, Look::fill, 1},    {'q', 1, Look::letter, 1},
@@ -108,7 +117,7 @@ TEST_F(BoardPainter, EachCellShowsItsLook) {
     };
     for (size_t i = 0; i < cases.size(); ++i)
         SetCell(static_cast<int>(i), 2, cases[i].letter, csIdle, cases[i].frame);
-    EXPECT_EQ(Paint(), 0);
+    Paint();
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& test = cases[i];
         const int c = static_cast<int>(i);
@@ -119,26 +128,24 @@ TEST_F(BoardPainter, EachCellShowsItsLook) {
                                ? CellUntouched(c, 2)
                                : CellShowsLetter(c, 2, test.column, char(test.letter));
         EXPECT_TRUE(shown);
-        if (test.look == Look::letter) {
-            EXPECT_EQ(logic.Cell(c, 2).frame, test.column);
-        }
     }
     EXPECT_TRUE(CellFilled(9, 9));
 }
 
-TEST_F(BoardPainter, AnExplosionShowsItsFramesOnePerPaintAndEndsInAnEmptyCell) {
+TEST_F(BoardPainter, AnExplosionShowsItsFramesOnePerFrameAndEndsInAnEmptyCell) {
     for (const uint8_t sound : {1, 0}) {
         SCOPED_TRACE(::testing::Message() << "explosion_sound " << int(sound));
         SetCell(4, 6, 'x', csExploding, -3);
         logic.Cell(4, 6).explosion_sound = sound;
         int32_t sounds = 0;
-        for (int paint = 1; paint <= 19; ++paint) {
-            SCOPED_TRACE(::testing::Message() << "paint " << paint);
-            const int32_t requested = Paint();
-            EXPECT_EQ(requested, paint == 4 ? sound : 0);
+        for (int frame = 1; frame <= 19; ++frame) {
+            SCOPED_TRACE(::testing::Message() << "frame " << frame);
+            const int32_t requested = BoardFrameStep(logic);
+            Paint();
+            EXPECT_EQ(requested, frame == 4 ? sound : 0);
             sounds += requested;
-            const bool shown = paint <= 2    ? CellShowsLetter(4, 6, 1, 'x')
-                               : paint <= 18 ? CellShowsFrame(4, 6, std::min(paint - 3, 14))
+            const bool shown = frame <= 2    ? CellShowsLetter(4, 6, 1, 'x')
+                               : frame <= 17 ? CellShowsFrame(4, 6, frame - 3)
                                              : CellFilled(4, 6);
             EXPECT_TRUE(shown);
         }
@@ -155,12 +162,11 @@ TEST_F(BoardPainter, TheGreetingReplacesTheBoard) {
     greeting_board[2 * 10 + 3] = 'W';
     greeting_board[3 * 10 + 3] = 'e';
     greeting_board[4 * 10 + 3] = '1';
-    EXPECT_EQ(Paint(), 0);
+    Paint();
     EXPECT_TRUE(CellShowsLetter(2, 3, 1, 'w'));
     EXPECT_TRUE(CellShowsLetter(3, 3, 1, 'e'));
     EXPECT_TRUE(CellUntouched(4, 3));
     EXPECT_TRUE(CellFilled(5, 5));
-    EXPECT_EQ(logic.Cell(5, 5).frame, 0) << "no explosion advances under the greeting";
     // Grid and digits are drawn as usual.
     EXPECT_EQ(canvas.pixel(theme.grid_left, theme.grid_top), layout::grid_line.rgb());
     EXPECT_EQ(Pixels(canvas, QRect(theme.scores_left, theme.scores_top, 20, 30)),
@@ -208,6 +214,7 @@ TEST_F(BoardPainter, TargetWordsStandInOrderAtTheirPlaces) {
         theme.cell_height = test.cell_height;
         theme.grid_bottom = theme.grid_top + 10 * test.cell_height;
         logic.target_words = {"planet", "elephant", "lion"};
+        SortTargetWords(logic, theme.words_order);
         Paint();
         EXPECT_EQ(logic.target_words, test.order);
         for (size_t k = 0; k < test.order.size(); ++k) {

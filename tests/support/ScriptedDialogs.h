@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,8 @@ class ScriptedDialogs : public Dialogs {
 
     // The script, consumed in order.
     std::deque<bool> confirm_answers;
+    // Runs while a file dialog is open: what happens before the player answers.
+    std::function<void()> while_file_dialog_open;
     std::deque<std::optional<QString>> file_answers;
     // What was asked, in order.
     std::vector<QString> messages;
@@ -48,6 +51,8 @@ class ScriptedDialogs : public Dialogs {
   private:
     std::optional<QString> NextFile(const file_dialog_t& dialog) {
         file_dialogs.push_back(dialog);
+        if (while_file_dialog_open)
+            while_file_dialog_open();
         if (file_answers.empty())
             return std::nullopt;
         const std::optional<QString> answer = file_answers.front();

@@ -96,6 +96,19 @@ std::string JsonList(const std::vector<std::string>& items) {
     return out + "]";
 }
 
+// The load reply: "ok", "error", or the name of the dictionary the game was saved with.
+std::string LoadReply(const load_game_result_t& result) {
+    switch (result.status) {
+    case load_game_result_t::loaded:
+        return "ok";
+    case load_game_result_t::failed:
+        return "error";
+    case load_game_result_t::other_dictionary:
+        break;
+    }
+    return result.dictionary;
+}
+
 } // namespace
 
 Simulator::Simulator(uint32_t seed) : logic_([clock = clock_] { return *clock; }, seed) {}
@@ -141,12 +154,12 @@ std::string Simulator::Dispatch(const std::string& line, const args_t& args) {
     }
     if (command == "tick") {
         ExpectArguments(args, 0, 0);
-        *clock_ = WrapAdd(*clock_, 40);
+        *clock_ = WrapAdd(*clock_, tick_interval_ms);
         return "tick " + std::to_string(logic_.Tick());
     }
     if (command == "paint") {
         ExpectArguments(args, 0, 0);
-        return "paint " + std::to_string(PaintStep(logic_, false));
+        return "paint " + std::to_string(FrameEndStep(logic_, false));
     }
     if (command == "frame") {
         return Frame(args);
@@ -161,7 +174,7 @@ std::string Simulator::Dispatch(const std::string& line, const args_t& args) {
     }
     if (command == "load") {
         ExpectArguments(args, 1, 1);
-        return "load " + JsonString(logic_.LoadGame(args[1]));
+        return "load " + JsonString(LoadReply(logic_.LoadGame(args[1])));
     }
     if (command == "scores-load") {
         ExpectArguments(args, 1, 1);
@@ -224,9 +237,9 @@ std::string Simulator::Frame(const args_t& args) {
     if (count < 1) {
         throw bad_argument_t("frame count below 1: " + args[1]);
     }
-    int32_t result = 1;
-    for (int32_t i = 0; i < count && result != 2; ++i) {
-        *clock_ = WrapAdd(*clock_, 40);
+    TickResult result = trPlaying;
+    for (int32_t i = 0; i < count && result != trGameOver; ++i) {
+        *clock_ = WrapAdd(*clock_, tick_interval_ms);
         result = control_.RunFrame(logic_, false).tick_result;
     }
     return "frame " + std::to_string(result);
