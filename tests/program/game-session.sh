@@ -229,14 +229,16 @@ PickMove() {
     Fail "tilvora-sim found no move"
 }
 
-# In a game started with TILVORA_SEED=SEED, clicks a letter and then an empty cell it has a
-# free path to (PickMove) and waits until the board shows what tilvora-sim's board holds after
-# the same two clicks.
+# In a game started with TILVORA_SEED=SEED, after the earlier commands given (the clicks and
+# frames of earlier moves), clicks a letter and then an empty cell it has a free path to
+# (PickMove) and waits until the board shows what tilvora-sim's board holds after the same
+# two clicks once the game has settled. Sets move_commands to this move's commands.
 MoveALetter() {
     local seed=$1 expected
-    PickMove "$seed"
-    expected=$(SimulatedPattern "$seed" "click $from_column $from_row" \
-        "click $to_column $to_row" "frame 100")
+    shift
+    PickMove "$seed" "$@"
+    move_commands=("click $from_column $from_row" "click $to_column $to_row" "frame 100")
+    expected=$(SimulatedPattern "$seed" "$@" "${move_commands[@]}")
     # The first click also ends the greeting.
     ClickCell "$from_column" "$from_row"
     ClickCell "$to_column" "$to_row"
