@@ -15,7 +15,10 @@
 namespace tilvora {
 
 Tf_main::Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs)
-    : TSkineForm(dialogs), logic(logic), app(app), greeting_board(kCellCount, ' ') {
+    : TSkineForm(dialogs), logic(logic), app(app), greeting_board(kCellCount, ' '),
+      minimise_watch(
+          *this, [this] { Guarded([this] { AppMinimize(); }); },
+          [this] { Guarded([this] { AppRestore(); }); }) {
     setWindowTitle(QStringLiteral("Tilvora"));
     tmr.setInterval(tick_interval_ms);
     tmr.setTimerType(Qt::PreciseTimer);
@@ -286,13 +289,7 @@ void Tf_main::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         Guarded([this] { FormDeactivate(); });
     } else if (event->type() == QEvent::WindowStateChange) {
-        const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        Guarded([this, old_state] {
-            if (isMinimized() && !(old_state & Qt::WindowMinimized))
-                AppMinimize();
-            else if (!isMinimized() && (old_state & Qt::WindowMinimized))
-                AppRestore();
-        });
+        minimise_watch.StateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "AppFolder.h"
 #include "BoardPainter.h"
+#include "MinimiseWatch.h"
 #include "PlayControl.h"
 #include "QuandelLogic.h"
 #include "Uskineform.h"
@@ -89,6 +90,12 @@ class Tf_main : public TSkineForm {
     BackgroundMusic* music = nullptr;
     std::string greeting_board;
     face_picture_t painted_picture; // what the window shows over its skin
+
+  public:
+    // Pauses the game while the window system really keeps the minimised window hidden.
+    MinimiseWatch minimise_watch;
+
+  private:
     bool dozing = false;
 };
 

@@ -55,8 +55,9 @@ void BM_BusyTick(benchmark::State& state) {
         state.ResumeTiming();
         fixture.window.tmrTimer();
     }
-    state.counters["paints"] = benchmark::Counter(
-        static_cast<double>(fixture.window.paint_count - paints), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(fixture.window.paint_count - paints),
+                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusyTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -15,11 +15,11 @@ enum NewGameResult : int32_t {
 
 // MoveLetter.
 enum MoveResult : int32_t {
-    mrNoPath = -1,    // the target is empty but no free path leads to it
-    mrNotMoved = 0,   // the target holds a letter, or target and source are the same cell
-    mrRefused = 1,    // refused before any search: a letter travels or explodes, or the source
-                      // is off the board or empty
-    mrStarted = 2,    // a path exists and the letter travels from the next tick on
+    mrNoPath = -1,  // the target is empty but no free path leads to it
+    mrNotMoved = 0, // the target holds a letter, or target and source are the same cell
+    mrRefused = 1,  // refused before any search: a letter travels or explodes, or the source
+                    // is off the board or empty
+    mrStarted = 2,  // a path exists and the letter travels from the next tick on
 };
 
 // FindPath.

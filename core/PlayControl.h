@@ -46,7 +46,7 @@ inline constexpr int32_t animation_step_ms = 35;
 class PlayControl {
   public:
     struct press_result_t {
-        bool picked = false;               // the pressed cell holds a letter: pick sound
+        bool picked = false;                // the pressed cell holds a letter: pick sound
         MoveResult move_result = mrRefused; // the no-path or the move sound
     };
 

@@ -73,6 +73,20 @@ StartRun() {
     StopGame
 }
 
+# Sets greeting_ms to the milliseconds from the first painted window until the board shows
+# the new game's letters in place of the greeting (a screenshot every 50 ms or so).
+GreetingRun() {
+    local board painted
+    board=$(SimulatedPattern "$seed")
+    StartGame TILVORA_SEED="$seed"
+    WaitForWindow
+    WaitUntil 20 MiddlePainted || Fail "the window was not painted within 20 s"
+    painted=${EPOCHREALTIME/./}
+    WaitUntil 20 BoardShows "$board" || Fail "the greeting did not end within 20 s"
+    greeting_ms=$(((${EPOCHREALTIME/./} - painted) / 1000))
+    StopGame
+}
+
 [ "$(SimulatedPattern "$seed" | head -c 1)" = . ] || Fail "cell (0, 0) holds a letter"
 PaintRoot '#808080'
 # The shipped settings play the music folder at start ([music] loop_all=1); without it the
@@ -103,6 +117,15 @@ times=()
 for ((run = 1; run <= start_runs; ++run)); do
     StartRun
     times+=("$start_ms")
+done
+echo "  runs: ${times[*]}"
+echo "  median: $(Median "${times[@]}")"
+
+echo "The greeting on screen, from the first painted window to the game's board, ms:"
+times=()
+for ((run = 1; run <= start_runs; ++run)); do
+    GreetingRun
+    times+=("$greeting_ms")
 done
 echo "  runs: ${times[*]}"
 echo "  median: $(Median "${times[@]}")"

@@ -14,10 +14,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -438,23 +440,48 @@ TEST_F(MainWindowTest, ALoadAfterAFinishedGameRunsTheLoop) {
     EXPECT_EQ(window.Face(), FreshFace(window, logic)) << "the loaded game shows at once";
 }
 
-TEST_F(MainWindowTest, MinimisingStopsTheLoopAndRestoringStartsIt) {
+// Runs the event loop until the condition holds or 5 s have passed.
+bool ProcessEventsUntil(const std::function<bool()>& condition) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+// The loop pauses while the window system keeps the minimised window off the screen (here
+// the window is hidden as a window manager would unmap it) and runs again when it is back.
+TEST_F(MainWindowTest, AMinimisedWindowOffTheScreenPausesTheLoop) {
     window.show();
     window.StopLoop();
     window.showMinimized();
+    window.hide();
+    EXPECT_TRUE(ProcessEventsUntil([this] { return window.minimise_watch.Hidden(); }));
     EXPECT_FALSE(window.LoopEnabled());
     window.showNormal();
-    EXPECT_TRUE(window.LoopEnabled());
-    // The minimise button and the key "B" minimise too; other keys do nothing.
+    EXPECT_TRUE(ProcessEventsUntil([this] { return window.LoopEnabled(); }));
+    EXPECT_FALSE(window.minimise_watch.Hidden());
+}
+
+// Without a window manager a minimise request leaves the window on screen: the game goes on,
+// and the window returns to its normal state. The minimise button and the key "B" ask for
+// it; other keys do nothing.
+TEST_F(MainWindowTest, AMinimiseTheWindowSystemIgnoresLeavesTheGameRunning) {
+    window.show();
+    ASSERT_TRUE(ProcessEventsUntil([this] { return window.windowHandle()->isExposed(); }));
+    window.minimise_watch.grace.setInterval(0);
     Release("btnMinimize");
     EXPECT_TRUE(window.isMinimized());
-    window.showNormal();
+    EXPECT_TRUE(ProcessEventsUntil([this] { return !window.isMinimized(); }));
+    EXPECT_TRUE(window.LoopEnabled());
     for (const char* key : {"x", "B"}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         QApplication::sendEvent(&window, &press);
     }
     EXPECT_TRUE(window.isMinimized());
-    EXPECT_FALSE(window.LoopEnabled());
+    EXPECT_TRUE(window.LoopEnabled());
+    EXPECT_TRUE(ProcessEventsUntil([this] { return !window.isMinimized(); }));
+    EXPECT_FALSE(window.minimise_watch.Hidden());
 }
 
 // Answers the modal windows of the end of a game as a player would: OK in the name window,
@@ -563,8 +590,10 @@ TEST_F(MainWindowTest, TheLoopSleepsWhileTheGameWaitsAndWakesOnInput) {
     for (int i = 0; i < 5; ++i)
         Tick();
     EXPECT_TRUE(window.tmr.isActive());
-    // Minimised, the loop is off and input does not wake it.
+    // Minimised off the screen, the loop is off and input does not wake it.
     window.showMinimized();
+    window.hide();
+    ASSERT_TRUE(ProcessEventsUntil([this] { return window.minimise_watch.Hidden(); }));
     SendMouse(QEvent::MouseMove, CellPoint(0, 0), Qt::NoButton);
     EXPECT_FALSE(window.LoopEnabled());
 }

@@ -110,7 +110,11 @@ TEST_F(PlayControlTest, TheGameAnimatesWhileItChangesWithoutThePlayer) {
         {"a cell explodes", [this] { logic.Cell(0, 0).state = csExploding; }, true},
         {"the selected letter cycles", [this] { logic.SelectCell(2, 1); }, true},
         {"an empty cell is selected", [this] { logic.SelectCell(5, 5); }, false},
-        {"a formed word waves", [this] { logic.dead_words = {{"zzz", 3}}; }, true},
+        {"a formed word waves",
+         [this] {
+             logic.dead_words = {{"zzz", 3}};
+         },
+         true},
         {"a level change waits", [this] { logic.level_up = true; }, true},
         {"an empty board waits for letters", [this] { SetBoard(Rows10({})); }, true},
         {"an empty board without words",
