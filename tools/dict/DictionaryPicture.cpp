@@ -6,6 +6,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
@@ -121,11 +122,17 @@ const picture_style_t kStyles[] = {
     {"car", QColor(250, 170, 70), QColor(205, 80, 90), DrawCar},
 };
 
+// The title in the left part, in the largest size up to 24 pixels at which it fits there.
 void DrawTitle(QPainter& painter, const QString& title) {
+    const QRectF area(12, 0, 116, kHeight);
     QFont font("DejaVu Sans", 1, QFont::Bold);
-    font.setPixelSize(24);
+    for (int size = 24; size >= 10; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(title) <= area.width()) {
+            break;
+        }
+    }
     painter.setFont(font);
-    const QRectF area(12, 0, 120, kHeight);
     painter.setPen(QColor(0, 0, 0, 110));
     painter.drawText(area.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setPen(Qt::white);
