@@ -42,6 +42,11 @@ const shipped_t kShipped[] = {
     {"Dutch", "Nederlands", "dutch.txt", 10000},
     {"Portuguese", "Português", "portuguese.txt", 10000},
     {"Cars", "Cars", "cars.txt", 300},
+    {"Animals", "Animals", "animals.txt", 300},
+    {"FoodAndDrink", "Food and Drink", "food-and-drink.txt", 300},
+    {"Geography", "Geography", "geography.txt", 300},
+    {"Music", "Music", "music.txt", 300},
+    {"Sports", "Sports", "sports.txt", 300},
 };
 
 TEST(ShippedDictionariesTest, EachIsNamedPlayableAndPictured) {
