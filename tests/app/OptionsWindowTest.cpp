@@ -36,6 +36,9 @@ using testing::ScriptedDialogs;
 
 namespace fs = std::filesystem;
 
+// Seven languages and six topics.
+constexpr int kShippedDictionaries = 13;
+
 class OptionsWindowTest : public ::testing::Test {
   protected:
     OptionsWindowTest() {
@@ -117,7 +120,7 @@ TEST_F(OptionsWindowTest, StartUpAppliesTheShippedSettingsAndStartsTheGame) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     EXPECT_EQ(f_options.lbx_dict->currentItem()->text(), "English");
-    EXPECT_EQ(Texts(*f_options.lbx_dict).size(), 2);
+    EXPECT_EQ(Texts(*f_options.lbx_dict).size(), kShippedDictionaries);
     EXPECT_EQ(f_options.lb_numwords->text().left(6), "Total ");
     EXPECT_EQ(Texts(*f_options.lbx_theme), QStringList{"Tilvora Night"});
     EXPECT_EQ(f_options.mem_desc->toPlainText().toStdString(), f_main.Theme().theme_info);
@@ -382,7 +385,7 @@ TEST_F(OptionsWindowTest, TheDictionaryListShowsDamagedEntriesAndOffersTheirDele
     const QStringList texts = Texts(*f_options.lbx_dict);
     EXPECT_TRUE(texts.contains("Owls") && texts.contains("!! CORRUPTED !!"))
         << texts.join(",").toStdString();
-    EXPECT_EQ(texts.size(), 6);
+    EXPECT_EQ(texts.size(), kShippedDictionaries + 4);
 
     // A dictionary in a subfolder is remembered by its bare file name.
     f_options.lbx_dict->setCurrentRow(Row(*f_options.lbx_dict, "Owls"));
@@ -409,7 +412,7 @@ TEST_F(OptionsWindowTest, TheDictionaryListShowsDamagedEntriesAndOffersTheirDele
     EXPECT_EQ(dialogs.questions, (std::vector<QString>{question, question}));
     EXPECT_EQ(dialogs.captions.back(), "Warning");
     EXPECT_FALSE(fs::exists(Data("dictionaries/Noise.tvd")));
-    EXPECT_EQ(f_options.lbx_dict->count(), 5);
+    EXPECT_EQ(f_options.lbx_dict->count(), kShippedDictionaries + 3);
     EXPECT_EQ(game.app.dictionary_file, "Owls.tvd");
 
     // A file too short to decipher reports the cipher's error, and the program goes on.

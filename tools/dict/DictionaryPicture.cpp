@@ -6,19 +6,22 @@
 
 #include <QtCore/QBuffer>
 #include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-constexpr const char* kUsage = "usage: tilvora-dict-picture tiles|car TITLE OUT.bmp\n";
+constexpr const char* kUsage =
+    "usage: tilvora-dict-picture tiles|car|paw|plate|globe|notes|ball TITLE OUT.bmp\n";
 constexpr int kWidth = 253;
 constexpr int kHeight = 61;
 
@@ -116,16 +119,115 @@ void DrawCar(QPainter& painter) {
     DrawWheel(painter, QPointF(224, 46));
 }
 
+// The topic pictures share one look: a light emblem with a soft shadow in the right half.
+constexpr QPointF kEmblemCentre(190, 30.5);
+const QColor kEmblemInk(255, 250, 235);
+
+void PrepareEmblem(QPainter& painter, const QColor& ink) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+}
+
+void DrawShadowed(QPainter& painter, const QPainterPath& path) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 70));
+    painter.drawPath(path.translated(2, 2));
+    PrepareEmblem(painter, kEmblemInk);
+    painter.drawPath(path);
+}
+
+// A paw print: a pad and four toes.
+void DrawPaw(QPainter& painter) {
+    QPainterPath paw;
+    paw.addEllipse(kEmblemCentre + QPointF(0, 8), 13, 11);
+    const QPointF toes[] = {{-17, -4}, {-7, -14}, {7, -14}, {17, -4}};
+    for (const QPointF& toe : toes) {
+        paw.addEllipse(kEmblemCentre + toe, 5.5, 7);
+    }
+    DrawShadowed(painter, paw.simplified());
+}
+
+// A plate between a fork and a knife.
+void DrawPlate(QPainter& painter) {
+    QPainterPath set;
+    set.addEllipse(kEmblemCentre, 22, 22);
+    QPainterPath well;
+    well.addEllipse(kEmblemCentre, 15, 15);
+    set = set.subtracted(well);
+    set.addEllipse(kEmblemCentre, 12, 12);
+    set.addRoundedRect(QRectF(154, 8, 4, 46), 2, 2); // fork handle
+    for (double tine = 150; tine <= 162; tine += 4) {
+        set.addRect(QRectF(tine, 8, 2, 12));
+    }
+    set.addRect(QRectF(150, 18, 14, 3));
+    set.addRoundedRect(QRectF(222, 8, 5, 46), 2.5, 2.5); // knife
+    set.addEllipse(QRectF(220, 8, 9, 24));
+    DrawShadowed(painter, set.simplified());
+}
+
+// A globe: its outline, the equator, two parallels and three meridians.
+void DrawGlobe(QPainter& painter) {
+    const double radius = 23;
+    QPainterPath globe;
+    globe.addEllipse(kEmblemCentre, radius, radius);
+    DrawShadowed(painter, globe);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(40, 110, 90), 2));
+    painter.drawEllipse(kEmblemCentre, radius * 0.45, radius);
+    painter.drawLine(kEmblemCentre + QPointF(0, -radius), kEmblemCentre + QPointF(0, radius));
+    for (double y : {-11.0, 0.0, 11.0}) {
+        const double half = std::sqrt(radius * radius - y * y);
+        painter.drawLine(kEmblemCentre + QPointF(-half, y), kEmblemCentre + QPointF(half, y));
+    }
+}
+
+// Two quavers joined by a beam.
+void DrawNotes(QPainter& painter) {
+    QPainterPath notes;
+    for (double x : {172.0, 204.0}) {
+        notes.addEllipse(QPointF(x, 46), 8, 6);
+        notes.addRect(QRectF(x + 5, 12, 3, 34));
+    }
+    QPolygonF beam;
+    beam << QPointF(177, 12) << QPointF(212, 8) << QPointF(212, 16) << QPointF(177, 20);
+    notes.addPolygon(beam);
+    DrawShadowed(painter, notes.simplified());
+}
+
+// A ball with two curved seams.
+void DrawBall(QPainter& painter) {
+    const double radius = 23;
+    QPainterPath ball;
+    ball.addEllipse(kEmblemCentre, radius, radius);
+    DrawShadowed(painter, ball);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(170, 40, 40), 2));
+    const QRectF bounds(kEmblemCentre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+    painter.drawArc(bounds.translated(-30, 0), -50 * 16, 100 * 16);
+    painter.drawArc(bounds.translated(30, 0), 130 * 16, 100 * 16);
+}
+
 const picture_style_t kStyles[] = {
     {"tiles", QColor(38, 70, 140), QColor(20, 130, 150), DrawLetterTiles},
     {"car", QColor(250, 170, 70), QColor(205, 80, 90), DrawCar},
+    {"paw", QColor(120, 150, 60), QColor(60, 110, 50), DrawPaw},
+    {"plate", QColor(230, 120, 60), QColor(180, 60, 50), DrawPlate},
+    {"globe", QColor(40, 120, 170), QColor(30, 80, 120), DrawGlobe},
+    {"notes", QColor(130, 70, 160), QColor(70, 40, 120), DrawNotes},
+    {"ball", QColor(40, 150, 90), QColor(20, 100, 70), DrawBall},
 };
 
+// The title in the left part, in the largest size up to 24 pixels at which it fits there.
 void DrawTitle(QPainter& painter, const QString& title) {
+    const QRectF area(12, 0, 116, kHeight);
     QFont font("DejaVu Sans", 1, QFont::Bold);
-    font.setPixelSize(24);
+    for (int size = 24; size >= 10; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(title) <= area.width()) {
+            break;
+        }
+    }
     painter.setFont(font);
-    const QRectF area(12, 0, 120, kHeight);
     painter.setPen(QColor(0, 0, 0, 110));
     painter.drawText(area.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setPen(Qt::white);
