@@ -12,7 +12,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace tilvora {
+
+namespace {
+
+// How long the aids show: the no-path cue (four flashes) and the level banner, in ticks.
+constexpr int32_t no_path_cue_frames = 8;
+constexpr int32_t level_banner_frames = 50;
+
+} // namespace
 
 Tf_main::Tf_main(QuandelLogic& logic, app_state_t& app, Dialogs& dialogs)
     : TSkineForm(dialogs), logic(logic), app(app), greeting_board(kCellCount, ' '),
@@ -32,14 +42,18 @@ void Tf_main::SetCompanions(ScoreWindows* scores, OptionsWindow* options) {
 
 void Tf_main::StartNewGame() {
     logic.NewGame(app.DictionaryPath());
+    ShowBanner({}, 0);
     StartLoop();
 }
 
 void Tf_main::tmrTimer() {
     TrackPointerOutside();
     const PlayControl::frame_result_t frame = control.RunFrame(logic, Theme().words_order);
-    if (frame.level_up)
+    AgeAids();
+    if (frame.level_up) {
         PlaySoundEffect(seLevelUp);
+        ShowBanner("Next level!", level_banner_frames);
+    }
     if (!isActiveWindow())
         FormDeactivate();
     if (music != nullptr)
@@ -50,6 +64,9 @@ void Tf_main::tmrTimer() {
         GreetingStep(greeting_board, greeting_steps, greeting_text);
     for (int32_t i = 0; i < frame.explosion_sounds; ++i)
         PlaySoundEffect(seExplosion);
+    if (frame.tick_result == trGameOver)
+        ShowBanner("Game over", -1);
+    SetButtonDimmed(button_undo, app.messages && !logic.HasUndoSnapshot());
     // The frame is on screen before anything else happens, the end of a game included.
     if (FaceNeedsPaint())
         RepaintFace();
@@ -67,12 +84,34 @@ void Tf_main::tmrTimer() {
 
 bool Tf_main::FaceNeedsPaint() const {
     return SkinNeedsPaint() ||
-           FacePicture(logic, {greeting_steps, greeting_board}) != painted_picture;
+           FacePicture(logic, {greeting_steps, greeting_board}, Aids()) != painted_picture;
+}
+
+face_aids_t Tf_main::Aids() const {
+    face_aids_t aids;
+    aids.landing_preview = app.landing_preview;
+    if (app.messages) {
+        aids.no_path = no_path_cue;
+        aids.banner = banner;
+    }
+    return aids;
+}
+
+void Tf_main::AgeAids() {
+    if (no_path_cue && --no_path_cue->frames_left <= 0)
+        no_path_cue.reset();
+    if (banner_frames_left > 0 && --banner_frames_left == 0)
+        banner.clear();
+}
+
+void Tf_main::ShowBanner(const std::string& text, int32_t frames) {
+    banner = text;
+    banner_frames_left = frames;
 }
 
 void Tf_main::FormPaint(QPainter& painter) {
     PaintSkin(painter);
-    painted_picture = FacePicture(logic, {greeting_steps, greeting_board});
+    painted_picture = FacePicture(logic, {greeting_steps, greeting_board}, Aids());
     PaintFace(painter, Theme(), painted_picture);
     ++paint_count;
 }
@@ -95,26 +134,46 @@ void Tf_main::FormMouseDown(QMouseEvent* event) {
     HandleButtonCommand();
     greeting_steps = 0;
     const QPoint point = event->position().toPoint();
-    BoardMouseDown(point.x(), point.y());
+    const auto picked = BoardMouseDown(point.x(), point.y());
+    if (event->button() == Qt::LeftButton)
+        drag_from = picked;
 }
 
-void Tf_main::FormMouseUp(QMouseEvent*) {
+void Tf_main::FormMouseUp(QMouseEvent* event) {
     HandleButtonCommand();
+    const auto from = std::exchange(drag_from, std::nullopt);
+    if (!from || event->button() != Qt::LeftButton)
+        return;
+    // A letter dragged onto another cell moves as by a second click there.
+    const theme_t& theme = Theme();
+    const QPoint point = event->position().toPoint();
+    const auto cell = CellAtPoint(point.x(), point.y(), theme.grid_left, theme.grid_top,
+                                  theme.cell_width, theme.cell_height);
+    if (cell && *cell != *from)
+        PressCell(*cell);
 }
 
-void Tf_main::BoardMouseDown(int32_t x, int32_t y) {
+std::optional<index_t> Tf_main::BoardMouseDown(int32_t x, int32_t y) {
     const theme_t& theme = Theme();
     const auto cell =
         CellAtPoint(x, y, theme.grid_left, theme.grid_top, theme.cell_width, theme.cell_height);
-    if (!cell)
-        return;
-    const PlayControl::press_result_t press = control.BoardPress(logic, *cell);
+    if (!cell || !PressCell(*cell))
+        return std::nullopt;
+    return cell;
+}
+
+bool Tf_main::PressCell(index_t cell) {
+    const index_t from = control.last_cell;
+    const PlayControl::press_result_t press = control.BoardPress(logic, cell);
     if (press.picked)
         PlaySoundEffect(sePick);
-    if (press.move_result == -1)
+    if (press.move_result == mrNoPath) {
         PlaySoundEffect(seNoPath);
-    else if (press.move_result == 2)
+        no_path_cue = no_path_cue_t{cell, from, no_path_cue_frames};
+    } else if (press.move_result == mrStarted) {
         PlaySoundEffect(seMove);
+    }
+    return press.picked;
 }
 
 void Tf_main::HandleButtonCommand() {
@@ -175,6 +234,7 @@ void Tf_main::LoadCommand() {
     const load_game_result_t result = logic.LoadGame(path);
     if (result.status == load_game_result_t::other_dictionary)
         LoadWithDictionary(path, result.dictionary);
+    ShowBanner({}, 0);
     // Whatever the load did, the loop shows it, also after a game that had ended.
     StartLoop();
 }
@@ -232,8 +292,8 @@ void Tf_main::WakeLoop() {
 }
 
 bool Tf_main::LoopHasWork() const {
-    if (logic.Animating() || greeting_steps != 0 || FaceNeedsPaint() ||
-        (music != nullptr && music->TrackEnded()))
+    if (logic.Animating() || greeting_steps != 0 || FaceNeedsPaint() || no_path_cue ||
+        banner_frames_left > 0 || (music != nullptr && music->TrackEnded()))
         return true;
     // The pointer checks have work left: a button is held, or the pointer was found outside
     // and not everything was put back yet.

@@ -12,6 +12,7 @@
 
 #include <QTimer>
 
+#include <optional>
 #include <string>
 
 namespace tilvora {
@@ -44,7 +45,10 @@ class Tf_main : public TSkineForm {
 
     // Runs the command of the button released over itself, once.
     void HandleButtonCommand();
-    void BoardMouseDown(int32_t x, int32_t y);
+    // A press at a point of the window; returns the cell when it picked a letter there.
+    std::optional<index_t> BoardMouseDown(int32_t x, int32_t y);
+    // The aids the window lays over the game now, as the player's switches allow.
+    face_aids_t Aids() const;
     void FormDeactivate();
     void AppMinimize();
     void AppRestore();
@@ -77,6 +81,12 @@ class Tf_main : public TSkineForm {
     // Loads a game saved with another dictionary, switching to it when it is installed.
     void LoadWithDictionary(const std::string& path, const std::string& dictionary_name);
     void EndOfGame();
+    // A press on a board cell, by a click or at the end of a drag: selection, move, sounds.
+    // True when the cell holds a letter.
+    bool PressCell(index_t cell);
+    // One tick of the aids' own animations.
+    void AgeAids();
+    void ShowBanner(const std::string& text, int32_t frames);
     // The face drawn last differs from the one of the current game and skin.
     bool FaceNeedsPaint() const;
     // True while ticks have something to do: the game animates, the greeting runs, the face
@@ -90,6 +100,11 @@ class Tf_main : public TSkineForm {
     BackgroundMusic* music = nullptr;
     std::string greeting_board;
     face_picture_t painted_picture; // what the window shows over its skin
+    std::optional<no_path_cue_t> no_path_cue;
+    std::string banner;
+    int32_t banner_frames_left = 0; // -1: until the next game
+    // A press on a letter that a release over another cell turns into a move.
+    std::optional<index_t> drag_from;
 
   public:
     // Pauses the game while the window system really keeps the minimised window hidden.

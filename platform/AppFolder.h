@@ -56,6 +56,10 @@ struct app_state_t {
     bool cb_butover = true;
     bool cb_butdown = true;
     bool cb_music = false;
+    // The player's aids: where announced letters land; banners, the no-path cue and the
+    // dimmed Undo.
+    bool landing_preview = true;
+    bool messages = true;
 
     // app_dir + a data sub-folder or file of the layout above.
     std::string DataPath(const char* layout_entry) const { return app_dir + layout_entry; }

@@ -45,10 +45,14 @@ cell_look_t GreetingLook(std::string_view board, int32_t column, int32_t row) {
 }
 
 // A game cell's look: an exploding letter shows on column 1 until its explosion frames begin;
-// a resting letter's column is its frame, a frame out of 0..6 showing as 0.
-cell_look_t BoardLook(const cell_t& cell) {
-    if (cell.letter <= 32)
+// a resting letter's column is its frame, a frame out of 0..6 showing as 0. An empty cell
+// previews the letter announced for it when asked.
+cell_look_t BoardLook(const cell_t& cell, bool landing_preview) {
+    if (cell.letter <= 32) {
+        if (landing_preview && cell.next_letter > 32)
+            return {cell_look_t::preview, GlyphRow(cell.next_letter), 0};
         return {};
+    }
     const int32_t glyph_row = GlyphRow(cell.letter);
     if (cell.state != csExploding)
         return {cell_look_t::glyph, glyph_row, cell.frame < 0 || cell.frame > 6 ? 0 : cell.frame};
@@ -72,6 +76,10 @@ void PaintCells(QPainter& painter, const theme_t& theme, const face_picture_t& p
                 break;
             case cell_look_t::explosion:
                 CopyRect(painter, target, theme.bmp_exp, BoardTile(look.column, 0));
+                break;
+            case cell_look_t::preview:
+                painter.fillRect(target, fill);
+                PaintLandingPreview(painter, theme, target, look.glyph_row);
                 break;
             }
         }
@@ -167,13 +175,14 @@ std::string ZeroPadded(int32_t value, int digits) {
 
 } // namespace
 
-face_picture_t FacePicture(const QuandelLogic& logic, const greeting_view_t& greeting) {
+face_picture_t FacePicture(const QuandelLogic& logic, const greeting_view_t& greeting,
+                           const face_aids_t& aids) {
     face_picture_t picture;
     for (int32_t row = 0; row < kBoardSize; ++row) {
         for (int32_t column = 0; column < kBoardSize; ++column) {
             picture.cells[static_cast<size_t>(CellIndex(column, row))] =
                 greeting.steps != 0 ? GreetingLook(greeting.board, column, row)
-                                    : BoardLook(logic.Cell(column, row));
+                                    : BoardLook(logic.Cell(column, row), aids.landing_preview);
         }
     }
     picture.words.reserve(logic.target_words.size());
@@ -182,6 +191,9 @@ face_picture_t FacePicture(const QuandelLogic& logic, const greeting_view_t& gre
     picture.announcements = logic.Announcements();
     picture.score = logic.score;
     picture.points_needed = WrapSub(logic.level_goal, logic.level_progress);
+    picture.aids = aids;
+    // The preview lives in the cells' looks; the flag itself draws nothing.
+    picture.aids.landing_preview = false;
     return picture;
 }
 
@@ -191,6 +203,7 @@ void PaintFace(QPainter& painter, const theme_t& theme, const face_picture_t& pi
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     PaintCells(painter, theme, picture);
     PaintGridLines(painter, theme);
+    PaintBoardAids(painter, theme, picture.aids);
     PaintTargetWords(painter, theme, picture.words);
     PaintAnnouncedLetters(painter, theme, picture.announcements);
     DrawDigits(painter, theme, theme.scores_left, theme.scores_top,
@@ -201,8 +214,8 @@ void PaintFace(QPainter& painter, const theme_t& theme, const face_picture_t& pi
 }
 
 void PaintBoardAndPanels(QPainter& painter, const theme_t& theme, const QuandelLogic& logic,
-                         const greeting_view_t& greeting) {
-    PaintFace(painter, theme, FacePicture(logic, greeting));
+                         const greeting_view_t& greeting, const face_aids_t& aids) {
+    PaintFace(painter, theme, FacePicture(logic, greeting, aids));
 }
 
 void DrawDigits(QPainter& painter, const theme_t& theme, int32_t x, int32_t y,

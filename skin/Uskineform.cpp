@@ -1,6 +1,7 @@
 #include "Uskineform.h"
 
 #include "PictureCopy.h"
+#include "ThemeColor.h"
 #include "WindowRegion.h"
 
 #include <QCursor>
@@ -18,6 +19,8 @@ namespace {
 // A look is compared pixel by pixel after a full paint only while that stays cheap; larger
 // buttons are simply copied again on the next pointer event.
 constexpr int64_t max_compared_pixels = int64_t{1} << 20;
+// The opacity of the veil over a dimmed button: the look shows through, faded.
+constexpr int dimmed_veil_alpha = 170;
 
 // Whether the RGB32 picture a holds in rect the pixels of the RGB32 picture b placed with its
 // top left corner at b_origin; rect lies inside both.
@@ -89,6 +92,7 @@ void TSkineForm::ApplyTheme(theme_t loaded) {
     face.fill(Qt::black);
     shown_looks.assign(theme.skin_buttons.size(), look_t::unknown);
     painted_looks = shown_looks;
+    dimmed_buttons.assign(theme.skin_buttons.size(), false);
     RepaintFace();
 }
 
@@ -288,7 +292,24 @@ void TSkineForm::PaintSkin(QPainter& painter) const {
             const look_part_t& part = LookPart(i, look);
             CopyRect(painter, part.area, part.pixels, part.area.translated(-part.origin));
         }
+        if (dimmed_buttons[i])
+            PaintVeil(painter, ButtonRect(theme.skin_buttons[i].second));
     }
+}
+
+void TSkineForm::SetButtonDimmed(std::string_view name, bool dimmed) {
+    for (size_t i = 0; i < theme.skin_buttons.size(); ++i) {
+        if (theme.skin_buttons[i].first == name && dimmed_buttons[i] != dimmed) {
+            dimmed_buttons[i] = dimmed;
+            looks_copied = true; // the face shows the button as it was: paint it anew
+        }
+    }
+}
+
+void TSkineForm::PaintVeil(QPainter& painter, const QRect& area) const {
+    QColor veil = ThemeColor(theme.grid_brush_color);
+    veil.setAlpha(dimmed_veil_alpha);
+    painter.fillRect(area, veil);
 }
 
 void TSkineForm::ShowButtonLook(size_t index, look_t look) {
@@ -303,6 +324,8 @@ void TSkineForm::ShowButtonLook(size_t index, look_t look) {
         const look_part_t& part = LookPart(index, look);
         QPainter painter(&face);
         CopyRect(painter, area, part.pixels, area.translated(-part.origin));
+        if (dimmed_buttons[index])
+            PaintVeil(painter, area);
     }
     shown_looks[index] = look;
     // An overlapping button no longer shows what was recorded for it.
@@ -323,6 +346,11 @@ void TSkineForm::RecordPaintedLooks() {
         // The rest of the paint may have drawn over the button; only a match counts. Only the
         // part a copy would change is compared, so a button reaching past the picture or the
         // window is recognised too.
+        // A dimmed button shows its look under the veil the skin's paint laid over it.
+        if (dimmed_buttons[i]) {
+            shown_looks[i] = look;
+            continue;
+        }
         const QRect area = CopiedArea(i, look);
         compared += int64_t{area.width()} * area.height();
         if (compared > max_compared_pixels)

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tilvora {
@@ -46,8 +47,11 @@ class TSkineForm : public QWidget {
     // Called at every timer tick: a pointer found outside the window restores the normal
     // looks and keeps the next move over the background from starting a drag.
     void TrackPointerOutside();
-    // The background with each button in its current look.
+    // The background with each button in its current look, dimmed buttons under a veil.
     void PaintSkin(QPainter& painter) const;
+    // A dimmed button is drawn under a veil of the board's colour in every look; it still
+    // reacts as before, and the window decides what its command does.
+    void SetButtonDimmed(std::string_view name, bool dimmed);
 
     // All four edges belong to the rectangle.
     static bool PointInRect(int32_t x, int32_t y, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -145,6 +149,7 @@ class TSkineForm : public QWidget {
     bool PointInButton(int32_t x, int32_t y, const skin_button_t& button) const;
 
     void ApplyOpacity();
+    void PaintVeil(QPainter& painter, const QRect& area) const;
 
     theme_t theme;
     std::optional<QRegion> window_region;
@@ -154,6 +159,7 @@ class TSkineForm : public QWidget {
     std::vector<button_looks_t> button_looks; // indexed like the buttons
     std::vector<look_t> shown_looks;          // what the face shows at each button
     std::vector<look_t> painted_looks;        // what the last full paint drew there
+    std::vector<bool> dimmed_buttons;         // indexed like the buttons
     bool looks_copied = false;                // a look was copied since the last full paint
     // The window system reported the pointer over the window and has not reported it leaving.
     bool pointer_over = false;

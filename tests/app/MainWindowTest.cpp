@@ -134,7 +134,7 @@ QImage FreshFace(const Tf_main& window, const QuandelLogic& logic) {
     QPainter painter(&image);
     window.PaintSkin(painter);
     PaintBoardAndPanels(painter, window.Theme(), logic,
-                        {window.greeting_steps, window.GreetingBoard()});
+                        {window.greeting_steps, window.GreetingBoard()}, window.Aids());
     return image;
 }
 
