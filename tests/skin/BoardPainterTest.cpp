@@ -41,14 +41,14 @@ class BoardPainter : public ::testing::Test {
   protected:
     // Paints once over an untouched canvas of the window's size, checking that the paint
     // leaves the game as it was.
-    void Paint() {
+    void Paint(const face_aids_t& aids = {}) {
         canvas = QImage(theme.bmp_normal.size(), QImage::Format_RGB32);
         canvas.fill(untouched);
         const board_t board = logic.board;
         const std::vector<std::string> words = logic.target_words;
         {
             QPainter painter(&canvas);
-            PaintBoardAndPanels(painter, theme, logic, {greeting_steps, greeting_board});
+            PaintBoardAndPanels(painter, theme, logic, {greeting_steps, greeting_board}, aids);
         }
         EXPECT_EQ(logic.board, board) << "the paint changed the board";
         EXPECT_EQ(logic.target_words, words) << "the paint changed the target words";
@@ -325,6 +325,58 @@ TEST_F(BoardPainter, DigitFieldsShowScoreAndPointsStillNeeded) {
         EXPECT_TRUE(shows(theme.scores_left, theme.scores_top, test.score_text));
         EXPECT_TRUE(shows(theme.bank_left, theme.bank_top, test.bank_text));
     }
+}
+
+// An empty cell with an announced letter previews it, smaller than a tile: its rim keeps the
+// board's colour. A letter moved onto such a cell hides the preview; without the aid the
+// cell is plain.
+TEST_F(BoardPainter, AnnouncedLettersPreviewWhereTheyWillLand) {
+    logic.Cell(3, 4).next_letter = 'k';
+    logic.Cell(5, 4) = cell_t{'m', 'k', 1, 0, csIdle, 1};
+    Paint();
+    EXPECT_TRUE(CellFilled(3, 4)) << "no preview without the aid";
+    face_aids_t aids;
+    aids.landing_preview = true;
+    Paint(aids);
+    const QRect cell = CellInside(Cell(3, 4));
+    EXPECT_TRUE(AllOf(canvas, QRect(cell.left(), cell.top(), cell.width(), 5),
+                      layout::board_fill.rgb()))
+        << "the preview leaves a rim";
+    const QImage inside = Pixels(canvas, cell.adjusted(8, 8, -8, -8));
+    EXPECT_FALSE(AllOf(inside, inside.rect(), layout::board_fill.rgb())) << "no preview";
+    EXPECT_TRUE(CellShowsLetter(5, 4, 1, 'm')) << "a moved letter covers the announcement";
+}
+
+// The no-path cue lights the target on even frames and frames the letter that stayed.
+TEST_F(BoardPainter, AMoveWithoutAPathFlashesItsTargetAndMarksItsLetter) {
+    logic.Cell(1, 1).letter = 'q';
+    Paint();
+    const QImage plain = canvas;
+    face_aids_t aids;
+    for (const int32_t frame : {8, 7}) {
+        SCOPED_TRACE(::testing::Message() << "frame " << frame);
+        aids.no_path = no_path_cue_t{{6, 6}, {1, 1}, frame};
+        Paint(aids);
+        const QRect target = CellInside(Cell(6, 6));
+        EXPECT_EQ(Pixels(canvas, target) != Pixels(plain, target), frame % 2 == 0);
+        const QRect letter = CellInside(Cell(1, 1));
+        EXPECT_NE(Pixels(canvas, letter), Pixels(plain, letter));
+        EXPECT_EQ(Pixels(canvas, CellInside(Cell(3, 3))), Pixels(plain, CellInside(Cell(3, 3))));
+    }
+}
+
+// A banner lies across the middle of the board and nowhere else.
+TEST_F(BoardPainter, ABannerCoversTheMiddleOfTheBoardOnly) {
+    Paint();
+    const QImage plain = canvas;
+    face_aids_t aids;
+    aids.banner = "Next level!";
+    Paint(aids);
+    const int middle = theme.grid_top + 5 * theme.cell_height;
+    const QRect band(theme.grid_left, middle - 20, 10 * theme.cell_width, 40);
+    EXPECT_NE(Pixels(canvas, band), Pixels(plain, band));
+    const QRect top_rows(0, 0, canvas.width(), middle - theme.cell_height - 1);
+    EXPECT_EQ(Pixels(canvas, top_rows), Pixels(plain, top_rows));
 }
 
 } // namespace
