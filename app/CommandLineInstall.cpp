@@ -8,6 +8,7 @@
 #include "CRijndael.h"
 #include "DataEnvelope.h"
 #include "Dialogs.h"
+#include "NotSaved.h"
 #include "QuandelLogic.h"
 #include "SettingsFile.h"
 
@@ -66,8 +67,7 @@ void Tf_options::InstallTheme(const std::string& path) {
     const std::string problem = ChangeSettings(
         app, [&](IniFile& settings) { settings.WriteString("view", "theme", name); });
     if (!problem.empty())
-        dialogs.ShowMessage(nullptr, QStringLiteral("The settings were not saved: ") +
-                                         QString::fromStdString(problem));
+        ReportNotSaved(dialogs, nullptr, QStringLiteral("The settings were not saved"), problem);
     app.theme_file = name;
 }
 

@@ -3,6 +3,7 @@
 #include "BackgroundMusic.h"
 #include "Greeting.h"
 #include "Name_form.h"
+#include "NotSaved.h"
 #include "OptionsSeam.h"
 #include "ScoreWindows.h"
 #include "Scores_form.h"
@@ -161,8 +162,9 @@ file_dialog_t Tf_main::SavesDialog(const QString& title) const {
 
 void Tf_main::SaveCommand() {
     const auto file = dialogs.AskSaveFile(this, SavesDialog(QStringLiteral("Save your game")));
-    if (file)
-        logic.SaveGame(file->toStdString());
+    if (file && logic.SaveGame(file->toStdString()) != 0)
+        ReportNotWritten(dialogs, this, QStringLiteral("The game was not saved"),
+                         file->toStdString());
 }
 
 void Tf_main::LoadCommand() {

@@ -2,6 +2,7 @@
 
 #include "BackgroundMusic.h"
 #include "Main_form.h"
+#include "NotSaved.h"
 #include "SettingsFile.h"
 #include "ThemeEffects.h"
 
@@ -142,8 +143,7 @@ void Tf_options::bt_okClick() {
         settings.WriteBool("music", "playing", app.cb_music);
     });
     if (!problem.empty())
-        dialogs.ShowMessage(this, QStringLiteral("The settings were not saved: ") +
-                                      QString::fromStdString(problem));
+        ReportNotSaved(dialogs, this, QStringLiteral("The settings were not saved"), problem);
     accept();
 }
 

@@ -9,6 +9,7 @@
 #include "Main_form.h"
 #include "Options_form.h"
 #include "PackageWriter.h"
+#include "ReadOnlyFolder.h"
 #include "ScriptedDialogs.h"
 #include "ThemeContract.h"
 #include "ThemeEffects.h"
@@ -275,6 +276,22 @@ TEST_F(OptionsWindowTest, OkStoresEverySettingAndAShowingReadsThemBack) {
     EXPECT_TRUE(f_options.cb_loop->isChecked() && !f_options.cb_loop_all->isChecked());
     EXPECT_FALSE(f_options.bt_next->isEnabled());
     EXPECT_TRUE(f_options.bt_browse->isEnabled());
+}
+
+// OK over a read-only data folder says that the settings were not saved; the file stays whole.
+TEST_F(OptionsWindowTest, AFailedSettingsWriteIsReportedAndKeepsTheOldFile) {
+    ASSERT_TRUE(f_options.StartUp(""));
+    const std::string before = StoredSettings().Text();
+    testing::ReadOnlyFolder read_only(Data(""));
+    if (!read_only.Mounted())
+        GTEST_SKIP() << read_only.Problem();
+    f_options.tb_alpha->setValue(128);
+    f_options.bt_okClick();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+              QString::fromStdString("The settings were not saved: cannot write \"" +
+                                     game.app.SettingsPath() + "\""));
+    EXPECT_EQ(StoredSettings().Text(), before);
 }
 
 TEST_F(OptionsWindowTest, CancelWritesNothingAndTheChoicesLastUntilTheNextShowing) {
