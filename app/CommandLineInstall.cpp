@@ -12,6 +12,8 @@
 #include "QuandelLogic.h"
 #include "SettingsFile.h"
 
+#include <filesystem>
+
 namespace tilvora {
 
 void Tf_options::InstallFromCommandLine(const std::string& argument) {
@@ -19,9 +21,19 @@ void Tf_options::InstallFromCommandLine(const std::string& argument) {
     if (dot == std::string::npos)
         return;
     const std::string_view extension = std::string_view(argument).substr(dot);
-    if (EqualIgnoringCase(extension, ".tvd"))
+    const bool dictionary = EqualIgnoringCase(extension, ".tvd");
+    if (!dictionary && !EqualIgnoringCase(extension, ".tvt"))
+        return;
+    std::error_code error;
+    if (!std::filesystem::exists(argument, error)) {
+        dialogs.ShowMessage(
+            nullptr, QStringLiteral("\"%1\" does not exist.").arg(QString::fromStdString(argument)),
+            QStringLiteral("Tilvora warning:"));
+        return;
+    }
+    if (dictionary)
         InstallDictionary(argument);
-    else if (EqualIgnoringCase(extension, ".tvt"))
+    else
         InstallTheme(argument);
 }
 

@@ -4,6 +4,7 @@
 
 #include "BackgroundMusic.h"
 #include "SameRowClicks.h"
+#include "StartUp.h"
 #include "ThemeEffects.h"
 #include "ToolWindow.h"
 
@@ -181,7 +182,8 @@ QWidget* Tf_options::BuildAboutTab() {
     logo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png"))
                         .scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* title = new QLabel(QStringLiteral("Tilvora 1.2"), mem_about);
+    auto* title =
+        new QLabel(QStringLiteral("Tilvora ") + QString::fromLatin1(version_number), mem_about);
     title->setGeometry(130, 52, 120, 20);
     QFont bold = title->font();
     bold.setBold(true);

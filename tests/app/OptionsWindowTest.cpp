@@ -585,7 +585,7 @@ TEST_F(OptionsWindowTest, ACommandLineDictionaryIsCheckedBeforeItIsCopied) {
     std::ofstream(outside + "/Short.tvd") << "short";
     const struct {
         const char* file;
-        const char* message;
+        std::string message;
         const char* caption;
         bool installed;
     } cases[] = {
@@ -593,6 +593,8 @@ TEST_F(OptionsWindowTest, ACommandLineDictionaryIsCheckedBeforeItIsCopied) {
         {"Again.tvd", "This dictionary is already installed.", "Tilvora warning", false},
         {"Broken.tvd", "Sorry, this is corrupted dictionary.", "Tilvora warning:", false},
         {"Short.tvd", "Sorry, this is corrupted dictionary.", "Tilvora warning:", false},
+        {"Gone.tvd", "\"" + outside + "/Gone.tvd\" does not exist.", "Tilvora warning:", false},
+        {"Gone.tvt", "\"" + outside + "/Gone.tvt\" does not exist.", "Tilvora warning:", false},
     };
     for (const auto& test : cases) {
         dialogs.messages.clear();
@@ -600,7 +602,8 @@ TEST_F(OptionsWindowTest, ACommandLineDictionaryIsCheckedBeforeItIsCopied) {
         game.app.dictionary_file.clear();
         f_options.RefreshDictionaryList();
         f_options.InstallFromCommandLine(outside + "/" + test.file);
-        EXPECT_EQ(dialogs.messages, std::vector<QString>{test.message}) << test.file;
+        EXPECT_EQ(dialogs.messages, std::vector<QString>{QString::fromStdString(test.message)})
+            << test.file;
         EXPECT_EQ(dialogs.captions, std::vector<QString>{test.caption}) << test.file;
         EXPECT_EQ(fs::exists(Data(std::string("dictionaries/") + test.file)), test.installed);
         EXPECT_EQ(game.app.dictionary_file, test.installed ? test.file : "") << test.file;
@@ -618,12 +621,13 @@ TEST_F(OptionsWindowTest, ACommandLineThemeIsStoredAtOnceAndCannotLandOutsideThe
     EXPECT_EQ(f_main.Theme().theme_name, "Installed Night");
     EXPECT_TRUE(dialogs.messages.empty());
 
-    // A copy that fails is reported and changes nothing.
-    f_options.InstallFromCommandLine(game.folder.Path("missing.TVT"));
+    // A copy that fails (a folder is no package) is reported and changes nothing.
+    fs::create_directory(game.folder.Path("folder.TVT"));
+    f_options.InstallFromCommandLine(game.folder.Path("folder.TVT"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].endsWith("could not be installed."));
     EXPECT_EQ(StoredSettings().ReadString("view", "theme", ""), "x.tvt");
-    EXPECT_FALSE(fs::exists(Data("themes/missing.TVT")));
+    EXPECT_FALSE(fs::exists(Data("themes/folder.TVT")));
 }
 
 TEST_F(OptionsWindowTest, LoadingAGameOfAnotherInstalledDictionarySwitchesToItAndStoresIt) {
