@@ -8,8 +8,11 @@
 #include "CRijndael.h"
 #include "DataEnvelope.h"
 #include "Dialogs.h"
+#include "NotSaved.h"
 #include "QuandelLogic.h"
 #include "SettingsFile.h"
+
+#include <filesystem>
 
 namespace tilvora {
 
@@ -18,9 +21,19 @@ void Tf_options::InstallFromCommandLine(const std::string& argument) {
     if (dot == std::string::npos)
         return;
     const std::string_view extension = std::string_view(argument).substr(dot);
-    if (EqualIgnoringCase(extension, ".tvd"))
+    const bool dictionary = EqualIgnoringCase(extension, ".tvd");
+    if (!dictionary && !EqualIgnoringCase(extension, ".tvt"))
+        return;
+    std::error_code error;
+    if (!std::filesystem::exists(argument, error)) {
+        dialogs.ShowMessage(
+            nullptr, QStringLiteral("\"%1\" does not exist.").arg(QString::fromStdString(argument)),
+            QStringLiteral("Tilvora warning:"));
+        return;
+    }
+    if (dictionary)
         InstallDictionary(argument);
-    else if (EqualIgnoringCase(extension, ".tvt"))
+    else
         InstallTheme(argument);
 }
 
@@ -66,8 +79,7 @@ void Tf_options::InstallTheme(const std::string& path) {
     const std::string problem = ChangeSettings(
         app, [&](IniFile& settings) { settings.WriteString("view", "theme", name); });
     if (!problem.empty())
-        dialogs.ShowMessage(nullptr, QStringLiteral("The settings were not saved: ") +
-                                         QString::fromStdString(problem));
+        ReportNotSaved(dialogs, nullptr, QStringLiteral("The settings were not saved"), problem);
     app.theme_file = name;
 }
 

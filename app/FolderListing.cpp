@@ -24,6 +24,7 @@ void ScanLevel(const std::string& folder, int depth, std::vector<std::string>& l
 
 void ScanDictionaryFolder(const std::string& folder, std::vector<std::string>& list) {
     ScanLevel(folder, 1, list);
+    SortByFileName(list);
 }
 
 } // namespace tilvora

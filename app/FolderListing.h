@@ -12,8 +12,8 @@ namespace tilvora {
 // and memory of a listing.
 inline constexpr int max_listed_depth = 16;
 
-// Appends the full path of every file below folder (which ends with "/"), subfolders
-// included, in the order the file system lists them. Links to folders are not followed, so a
+// Fills list with the full path of every file below folder (which ends with "/"), subfolders
+// included, sorted by file name (SortByFileName). Links to folders are not followed, so a
 // link loop cannot recurse.
 void ScanDictionaryFolder(const std::string& folder, std::vector<std::string>& list);
 

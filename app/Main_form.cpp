@@ -3,6 +3,7 @@
 #include "BackgroundMusic.h"
 #include "Greeting.h"
 #include "Name_form.h"
+#include "NotSaved.h"
 #include "OptionsSeam.h"
 #include "ScoreWindows.h"
 #include "Scores_form.h"
@@ -223,7 +224,9 @@ void Tf_main::SaveCommand() {
         return;
     // The loop may have slept while the player looked at the game or the dialog.
     logic.UpdatePlayTime();
-    logic.SaveGame(file->toStdString());
+    if (logic.SaveGame(file->toStdString()) != 0)
+        ReportNotWritten(dialogs, this, QStringLiteral("The game was not saved"),
+                         file->toStdString());
 }
 
 void Tf_main::LoadCommand() {

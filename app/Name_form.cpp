@@ -1,5 +1,6 @@
 #include "Name_form.h"
 
+#include "NotSaved.h"
 #include "ThemeColor.h"
 
 #include <QKeyEvent>
@@ -46,10 +47,11 @@ QPushButton* MakeOkButton(QWidget* window) {
 
 } // namespace
 
-Tf_name::Tf_name(QuandelLogic& logic, const app_state_t& app, Tf_scores& scores, QWidget* parent)
+Tf_name::Tf_name(QuandelLogic& logic, const app_state_t& app, Tf_scores& scores, Dialogs& dialogs,
+                 QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       bg_img(MakeBackground(this)), e_name(MakeNameBox(this)), bt_ok(MakeOkButton(this)),
-      logic(logic), app(app), scores_window(scores) {
+      logic(logic), app(app), scores_window(scores), dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Enter your name"));
     setFixedSize(kWidth, kHeight);
     AddCaptionLine(QStringLiteral("You are the winner!"), 22, this);
@@ -61,7 +63,9 @@ Tf_name::Tf_name(QuandelLogic& logic, const app_state_t& app, Tf_scores& scores,
 }
 
 void Tf_name::bt_okClick() {
-    logic.AddScore(app.ScoresPath(), e_name->text().toStdString());
+    if (logic.AddScore(app.ScoresPath(), e_name->text().toStdString()) != 0)
+        ReportNotWritten(dialogs, this, QStringLiteral("The score was not saved"),
+                         app.ScoresPath());
     accept();
     scores_window.exec();
 }
@@ -82,6 +86,9 @@ void Tf_name::showEvent(QShowEvent* event) {
         e_name->selectAll();
     }
 }
+
+// Escape and a close from the window system both land here; neither may lose the result.
+void Tf_name::reject() {}
 
 bool Tf_name::eventFilter(QObject* watched, QEvent* event) {
     if (watched == e_name && event->type() == QEvent::KeyPress) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppFolder.h"
+#include "Dialogs.h"
 #include "QuandelLogic.h"
 #include "Scores_form.h"
 #include "ToolWindow.h"
@@ -20,12 +21,15 @@ namespace tilvora {
 
 class Tf_name : public QDialog {
   public:
-    Tf_name(QuandelLogic& logic, const app_state_t& app, Tf_scores& scores,
+    Tf_name(QuandelLogic& logic, const app_state_t& app, Tf_scores& scores, Dialogs& dialogs,
             QWidget* parent = nullptr);
 
-    // Stores the result under the name in the box, even an empty one, closes this window and
-    // shows the Top-10 window modally; returns when that window has closed.
+    // Stores the result under the name in the box, even an empty one (a failed write is
+    // reported), closes this window and shows the Top-10 window modally; returns when that
+    // window has closed.
     void bt_okClick();
+    // Only OK or Enter end the window: Escape and a close from the window system do nothing.
+    void reject() override;
     // The theme's text colour of the labels and of OK, and the window colour; each 0x00BBGGRR.
     void SetColors(int32_t font_color, int32_t back_color);
 
@@ -45,6 +49,7 @@ class Tf_name : public QDialog {
     QuandelLogic& logic;
     const app_state_t& app;
     Tf_scores& scores_window;
+    Dialogs& dialogs;
     BodyDrag body_drag{*this};
 };
 

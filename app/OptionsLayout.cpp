@@ -3,6 +3,8 @@
 #include "Options_form.h"
 
 #include "BackgroundMusic.h"
+#include "SameRowClicks.h"
+#include "StartUp.h"
 #include "ThemeEffects.h"
 #include "ToolWindow.h"
 
@@ -119,7 +121,7 @@ QWidget* Tf_options::BuildThemeTab() {
     }
     tb_alpha = new QSlider(Qt::Horizontal, gb_alpha);
     tb_alpha->setGeometry(42, 40, 172, 24);
-    tb_alpha->setRange(10, 255);
+    tb_alpha->setRange(min_alpha, max_alpha);
     tb_alpha->setTickPosition(QSlider::NoTicks);
     return tab;
 }
@@ -180,7 +182,8 @@ QWidget* Tf_options::BuildAboutTab() {
     logo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png"))
                         .scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* title = new QLabel(QStringLiteral("Tilvora 1.2"), mem_about);
+    auto* title =
+        new QLabel(QStringLiteral("Tilvora ") + QString::fromLatin1(version_number), mem_about);
     title->setGeometry(130, 52, 120, 20);
     QFont bold = title->font();
     bold.setBold(true);
@@ -223,12 +226,18 @@ void Tf_options::ConnectControls() {
         });
     };
     on(page_ctl, &QTabWidget::currentChanged, [this](int index) { TabShown(index); });
-    on(lbx_dict, &QListWidget::currentRowChanged, [this](int row) {
+    // A click reacts also on the entry already selected: a damaged dictionary asks again and a
+    // theme that failed to load can be tried again.
+    const auto on_list = [this, &on](QListWidget* list, auto reaction) {
+        on(list, &QListWidget::currentRowChanged, reaction);
+        new SameRowClicks(*list, [this, reaction](int row) { Guarded([&] { reaction(row); }); });
+    };
+    on_list(lbx_dict, [this](int row) {
         dictionary_row = row;
         lbx_dictClick();
         ShowLists();
     });
-    on(lbx_theme, &QListWidget::currentRowChanged, [this](int row) {
+    on_list(lbx_theme, [this](int row) {
         theme_row = row;
         lbx_themeClick();
         ShowLists();

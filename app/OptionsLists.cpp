@@ -101,6 +101,14 @@ void Tf_options::lbx_dictClick() {
         return;
     const std::string path = dictionary_entries[static_cast<size_t>(dictionary_row)].path;
     const dictionary_entry_t entry = ReadDictionaryEntry(logic.cipher, path);
+    if (entry.status == DictionaryStatus::too_large) {
+        // Perhaps a sound dictionary, only bigger than this game reads: never offered for deletion.
+        dialogs.ShowMessage(this,
+                            QStringLiteral("\"%1\" is too large for the game (more than %2 MiB).")
+                                .arg(QString::fromStdString(FileNamePart(path)))
+                                .arg(kMaxDictionaryFileSize >> 20));
+        return;
+    }
     if (entry.status != DictionaryStatus::ok) {
         if (dialogs.Confirm(
                 this,
@@ -150,9 +158,16 @@ void Tf_options::lbx_themeClick() {
     if (theme_row < 0 || theme_row >= std::ssize(theme_entries))
         return;
     const std::string path = theme_entries[static_cast<size_t>(theme_row)].path;
-    // A package that does not load leaves the old theme, and the old choice, in place.
-    if (!f_main.LoadTheme(path))
+    // A package that does not load leaves the old theme, and the old choice, in place; the
+    // list shows the theme in use again.
+    if (!f_main.LoadTheme(path)) {
+        theme_row = -1;
+        for (size_t i = 0; i < theme_entries.size(); ++i)
+            if (FileNamePart(theme_entries[i].path) == app.theme_file)
+                theme_row = static_cast<int>(i);
+        ShowLists();
         return;
+    }
     theme_loaded = true;
     theme_description = MemoText(f_main.Theme().theme_info);
     app.theme_file = FileNamePart(path);

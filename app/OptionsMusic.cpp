@@ -59,9 +59,15 @@ void Tf_options::ReadMusicModes(const IniFile& settings) {
     if (loop_all && !modes.cb_loop_all)
         music.cb_loop_allClick();
     modes.cb_loop_all = loop_all;
+    // Files written since "playing_kept" exists keep "Music enabled" as stored; older files
+    // switch the music on in the loop-all mode, so their music does not fall silent.
+    const bool playing = settings.ReadBool("music", "playing", false);
+    const bool playing_kept = settings.ReadBool("music", "playing_kept", false);
     if (modes.cb_loop_all) {
         modes.EnableForMode(false);
-        SetMusicEnabled(true); // this mode switches the music on whenever settings are applied
+        SetMusicEnabled(playing || !playing_kept);
+    } else if (music.music_stream != nullptr) {
+        SetMusicEnabled(playing); // the open track plays or stops as stored
     }
     if (music.playlist.empty())
         music.ScanMusicFolder();

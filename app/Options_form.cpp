@@ -2,6 +2,7 @@
 
 #include "BackgroundMusic.h"
 #include "Main_form.h"
+#include "NotSaved.h"
 #include "SettingsFile.h"
 #include "ThemeEffects.h"
 
@@ -12,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,9 +36,6 @@ constexpr struct {
 };
 
 enum tab_t { game_tab, theme_tab, sound_tab };
-
-constexpr int min_alpha = 10;
-constexpr int max_alpha = 255;
 
 } // namespace
 
@@ -66,7 +66,24 @@ bool Tf_options::StartUp(const std::string& argument) {
         return false; // the player has been told why the theme did not load
     Guarded([this] { f_main.StartNewGame(); });
     f_main.StartLoop();
+    // Once the game window is up, over it.
+    if (logic.words.empty())
+        QTimer::singleShot(0, this, [this] { Guarded([this] { ChooseAnotherDictionary(); }); });
     return true;
+}
+
+// A game without words is a dead board: the player learns which dictionary failed and picks
+// another on the Game tab; the game then starts with it.
+void Tf_options::ChooseAnotherDictionary() {
+    dialogs.ShowMessage(&f_main,
+                        QStringLiteral("The dictionary \"%1\" could not be loaded. Please choose "
+                                       "another one.")
+                            .arg(QString::fromStdString(app.dictionary_file)));
+    BuildControls();
+    page_ctl->setCurrentIndex(game_tab);
+    ShowModal();
+    if (logic.words.empty())
+        f_main.StartNewGame();
 }
 
 void Tf_options::ShowModal() {
@@ -80,14 +97,26 @@ void Tf_options::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
+// A window brought back from being minimised is not shown anew: the choices made in it stay.
 void Tf_options::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
     // ApplySettings rebuilds both lists, as the Game and Theme tabs do when shown; the Sound
     // tab's enabling then follows the theme as well.
     Guarded([this] {
         if (ApplySettings())
             TabSheet3Show();
     });
+}
+
+// Cancel, Escape and a close from the title bar put back at once what OK would have stored.
+void Tf_options::reject() {
+    Guarded([this] {
+        if (ApplySettings())
+            TabSheet3Show();
+    });
+    QDialog::reject();
 }
 
 void Tf_options::TabShown(int index) {
@@ -140,10 +169,10 @@ void Tf_options::bt_okClick() {
         settings.WriteBool("music", "loop", modes.cb_loop);
         settings.WriteBool("music", "loop_all", modes.cb_loop_all);
         settings.WriteBool("music", "playing", app.cb_music);
+        settings.WriteBool("music", "playing_kept", true);
     });
     if (!problem.empty())
-        dialogs.ShowMessage(this, QStringLiteral("The settings were not saved: ") +
-                                      QString::fromStdString(problem));
+        ReportNotSaved(dialogs, this, QStringLiteral("The settings were not saved"), problem);
     accept();
 }
 

@@ -42,6 +42,11 @@ class QuandelLogic;
 class Tf_main;
 class ThemeEffects;
 
+// The opacity of the main window, out of 255. Below a fifth of full opacity the window is all
+// but invisible and hard to find again.
+inline constexpr int min_alpha = 51;
+inline constexpr int max_alpha = 255;
+
 // Ends the process with an exit code; it does not come back.
 using end_process_t = std::function<void(int)>;
 
@@ -66,11 +71,15 @@ class Tf_options : public QDialog, public OptionsWindow {
     void setVisible(bool visible) override;
     std::optional<std::string> InstalledDictionaryFile(const std::string& name) const override;
     void bt_okClick() override;
+    // Puts back the stored settings, then closes the window.
+    void reject() override;
 
     // Reads the settings file into the controls and the current choices and applies them.
     // False when the stored theme is missing and the process is ending.
     bool ApplySettings();
     void InstallFromCommandLine(const std::string& argument);
+    // Says that the current dictionary gave no words and shows the Game tab to choose another.
+    void ChooseAnotherDictionary();
 
     void RefreshDictionaryList();
     bool IsDictionaryInstalled(const std::string& name) const;
@@ -85,7 +94,7 @@ class Tf_options : public QDialog, public OptionsWindow {
 
     // Programmatic changes, with the reaction a click would run when the value changes.
     void SetAlphaChecked(bool checked);
-    void SetAlphaPosition(int position); // kept within 10 to 255
+    void SetAlphaPosition(int position); // kept within min_alpha to max_alpha
 
     // One entry of the dictionary or theme list.
     struct list_entry_t {

@@ -21,7 +21,7 @@ Tf_scores& ScoreWindows::Scores() {
 
 Tf_name& ScoreWindows::Name() {
     if (!name) {
-        name = std::make_unique<Tf_name>(logic, app, Scores());
+        name = std::make_unique<Tf_name>(logic, app, Scores(), dialogs);
         if (colors)
             name->SetColors(colors->first, colors->second);
     }

@@ -1,8 +1,8 @@
 #include "Scores_form.h"
 
+#include "NotSaved.h"
 #include "ThemeColor.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -84,6 +84,9 @@ Tf_scores::Tf_scores(QuandelLogic& logic, const app_state_t& app, Dialogs& dialo
       dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Top 10"));
     setFixedSize(575, 298);
+    // Return closes the window; only a deliberate click resets the table.
+    bt_reset->setAutoDefault(false);
+    bt_close->setDefault(true);
     SetUpList(*lv_scores);
     body_drag.Watch(*lv_scores->viewport());
     connect(bt_reset, &QPushButton::clicked, this, &Tf_scores::bt_resetClick);
@@ -104,11 +107,17 @@ void Tf_scores::FormShow() {
     }
 }
 
+// The default table replaces the file whole, so a failed write leaves the old table in place
+// instead of no table at all.
 void Tf_scores::bt_resetClick() {
-    if (!dialogs.Confirm(this, QStringLiteral("Are you shure you want to reset all scores?"))) {
+    if (!dialogs.Confirm(this, QStringLiteral("Are you shure you want to reset all scores?"),
+                         game_caption, DefaultAnswer::no)) {
         return;
     }
-    QFile::remove(QString::fromStdString(app.ScoresPath()));
+    logic.scores.clear();
+    if (logic.ResetScores(app.ScoresPath()) != 0)
+        ReportNotWritten(dialogs, this, QStringLiteral("The scores were not reset"),
+                         app.ScoresPath());
     FormShow();
 }
 
@@ -130,6 +139,7 @@ void Tf_scores::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         CentreOnScreen(*this);
         FormShow();
+        bt_close->setFocus();
     }
 }
 

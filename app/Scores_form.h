@@ -24,7 +24,7 @@ class Tf_scores : public QDialog {
     // Reads the scores file (a missing or foreign one becomes the default table) and lists a
     // header row, an empty row and one row per entry.
     void FormShow();
-    // After a Yes to the question, deletes the scores file and lists the table again.
+    // After a Yes to the question, writes the default table and lists the table again.
     void bt_resetClick();
     void bt_closeClick();
     // The theme's text and background colours of the list, each 0x00BBGGRR.

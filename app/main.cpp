@@ -21,6 +21,23 @@
 
 int main(int argc, char* argv[]) {
     using namespace tilvora;
+    // Answered before any window or display is needed.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    switch (ReadCommand(arguments)) {
+    case command_t::help:
+        std::fputs(usage_text, stdout);
+        return 0;
+    case command_t::version:
+        std::printf("tilvora %s\n", version_number);
+        return 0;
+    case command_t::wrong:
+        std::fputs(usage_text, stderr);
+        return 2;
+    case command_t::play:
+        break;
+    }
     QuandelLogic logic(ProcessClockMs, SeedFromEnvironment());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvora"));

@@ -16,7 +16,7 @@ using namespace tilvora;
 class NoDialogs : public Dialogs {
   public:
     void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool Confirm(QWidget*, const QString&, const QString&, DefaultAnswer) override { return false; }
     std::optional<QString> AskSaveFile(QWidget*, const file_dialog_t&) override { return {}; }
     std::optional<QString> AskOpenFile(QWidget*, const file_dialog_t&) override { return {}; }
 };

@@ -1,7 +1,9 @@
 #include "AppFolder.h"
 
+#include "AsciiText.h"
 #include "UserDataFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -46,6 +48,19 @@ std::string ExecutableFolder() {
 
 std::string FileNamePart(const std::string& path) {
     return std::filesystem::path(path).filename().string();
+}
+
+void SortByFileName(std::vector<std::string>& paths) {
+    const auto folded = [](const std::string& path) {
+        std::string name = FileNamePart(path);
+        std::transform(name.begin(), name.end(), name.begin(), FoldCase);
+        return name;
+    };
+    std::ranges::sort(paths, [&folded](const std::string& a, const std::string& b) {
+        const std::string name_a = folded(a);
+        const std::string name_b = folded(b);
+        return name_a != name_b ? name_a < name_b : a < b;
+    });
 }
 
 std::string JoinPath(const std::string& folder, const std::string& file) {

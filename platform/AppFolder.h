@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tilvora {
 
@@ -35,6 +36,10 @@ std::string JoinPath(const std::string& folder, const std::string& file);
 
 // The file-name part of a path: what follows its last "/".
 std::string FileNamePart(const std::string& path);
+
+// Orders listed paths by their file-name parts, ignoring the case of ASCII letters (file
+// systems list in no useful order); equal names go by their full paths.
+void SortByFileName(std::vector<std::string>& paths);
 
 // Files a listing of a data folder takes at most, so that a hostile folder bounds the time and
 // memory of the dictionary, theme and music lists.

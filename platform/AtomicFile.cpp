@@ -177,10 +177,14 @@ bool CopyFileAtomically(const std::string& from, const std::string& to) {
     return copied;
 }
 
+std::string CannotWriteText(const std::string& path) {
+    return "cannot write \"" + path + "\"";
+}
+
 std::string WriteCheckedFile(const std::string& path, const uint8_t* data, size_t size) {
     const std::string name = "\"" + path + "\"";
     if (!WriteFileAtomically(path, data, size)) {
-        return "cannot write " + name;
+        return CannotWriteText(path);
     }
     const file_bytes_t file = ReadWholeFile(path, size, BufferRule::file_size);
     if (file.status == ReadStatus::cannot_open) {

@@ -20,6 +20,9 @@ inline bool WriteFileAtomically(const std::string& path, const std::vector<uint8
 // size. True when path now holds a copy; otherwise the target keeps its old content.
 bool CopyFileAtomically(const std::string& from, const std::string& path);
 
+// What a failed write of path says to the player: "cannot write" and the quoted path.
+std::string CannotWriteText(const std::string& path);
+
 // WriteFileAtomically, then the file is read back, so that a program never reports a write as
 // done when the bytes are not on disk. Empty when path holds exactly the given bytes;
 // otherwise what went wrong, in words that name path.

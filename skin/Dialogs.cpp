@@ -29,9 +29,12 @@ void QtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString&
     QMessageBox::information(parent, caption, text);
 }
 
-bool QtDialogs::Confirm(QWidget* parent, const QString& text, const QString& caption) {
-    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+bool QtDialogs::Confirm(QWidget* parent, const QString& text, const QString& caption,
+                        DefaultAnswer default_answer) {
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 default_answer == DefaultAnswer::yes
+                                     ? QMessageBox::Yes
+                                     : QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::AskSaveFile(QWidget* parent, const file_dialog_t& dialog) {

@@ -24,15 +24,20 @@ struct file_dialog_t {
 // The caption of the game's message boxes unless a box names its own.
 inline const QString game_caption = QStringLiteral("Tilvora");
 
+// The answer a question gives when the player just presses Return.
+enum class DefaultAnswer { yes, no };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     // A message with an OK button.
     virtual void ShowMessage(QWidget* parent, const QString& text,
                              const QString& caption = game_caption) = 0;
-    // A question with Yes and No; true for Yes.
+    // A question with Yes and No; true for Yes. A question whose Yes destroys data defaults
+    // to No, so that a stray Return keeps the data.
     virtual bool Confirm(QWidget* parent, const QString& text,
-                         const QString& caption = game_caption) = 0;
+                         const QString& caption = game_caption,
+                         DefaultAnswer default_answer = DefaultAnswer::yes) = 0;
     // The full path of the file chosen, or nothing when the dialog was cancelled. Saving
     // replaces an existing file without asking.
     virtual std::optional<QString> AskSaveFile(QWidget* parent, const file_dialog_t& dialog) = 0;
@@ -43,7 +48,8 @@ class Dialogs {
 class QtDialogs : public Dialogs {
   public:
     void ShowMessage(QWidget* parent, const QString& text, const QString& caption) override;
-    bool Confirm(QWidget* parent, const QString& text, const QString& caption) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& caption,
+                 DefaultAnswer default_answer) override;
     std::optional<QString> AskSaveFile(QWidget* parent, const file_dialog_t& dialog) override;
     std::optional<QString> AskOpenFile(QWidget* parent, const file_dialog_t& dialog) override;
 };

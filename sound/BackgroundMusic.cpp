@@ -39,6 +39,7 @@ void BackgroundMusic::ScanMusicFolder() {
         if (!entry->is_directory(kind_error))
             playlist.push_back(entry->path().string());
     }
+    SortByFileName(playlist);
     current_track = 0;
     controls.cb_music_enabled = true;
 }
@@ -82,8 +83,12 @@ void BackgroundMusic::AppRestore() {
 
 void BackgroundMusic::cb_musicClick(bool checked) {
     app.cb_music = checked;
-    if (music_stream == nullptr)
+    // Music switched on in the loop-all mode with nothing playing yet starts the playlist.
+    if (music_stream == nullptr) {
+        if (checked && controls.cb_loop_all)
+            PlayNextTrack();
         return;
+    }
     if (checked)
         music_stream->play();
     else

@@ -35,7 +35,7 @@ class BackgroundMusic {
   public:
     BackgroundMusic(std::shared_ptr<AudioDevice> device, app_state_t& app);
 
-    // Lists every file of data/music, in the order the folder lists them; the next track is
+    // Lists every file of data/music, sorted by file name (SortByFileName); the next track is
     // then the second entry. Enables "Music enabled".
     void ScanMusicFolder();
     // With the music on, the next entry of the playlist (wrapping) replaces the music. A file

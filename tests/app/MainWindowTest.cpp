@@ -1,10 +1,12 @@
 // The main window driven in-process with the default theme on a scratch copy of the game's
 // data: the game loop against the window-free play control, board presses, the button
 // commands, the greeting, the end of a game, saving and loading, minimising.
+#include "FileBytes.h"
 #include "GameFolder.h"
 #include "Greeting.h"
 #include "Main_form.h"
 #include "Name_form.h"
+#include "ReadOnlyFolder.h"
 #include "ScoreWindows.h"
 #include "Scores_form.h"
 #include "ScriptedDialogs.h"
@@ -438,6 +440,22 @@ TEST_F(MainWindowTest, ALoadAfterAFinishedGameRunsTheLoop) {
     Tick();
     EXPECT_TRUE(logic.HasFreeCell());
     EXPECT_EQ(window.Face(), FreshFace(window, logic)) << "the loaded game shows at once";
+}
+
+// A save into a read-only folder says so and leaves the file there whole.
+TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    const std::string saved = game.app.DataPath(saves_folder) + "/mine.tvsav";
+    ASSERT_EQ(logic.SaveGame(saved), 0);
+    const std::vector<uint8_t> before = ReadWholeFile(saved, 1 << 20, BufferRule::file_size).bytes;
+    testing::ReadOnlyFolder read_only(game.app.DataPath(saves_folder));
+    if (!read_only.Mounted())
+        GTEST_SKIP() << read_only.Problem();
+    logic.score += 7;
+    dialogs.file_answers = {QString::fromStdString(saved)};
+    Release("btnSave");
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{QString::fromStdString(
+                                    "The game was not saved: cannot write \"" + saved + "\"")});
+    EXPECT_EQ(ReadWholeFile(saved, 1 << 20, BufferRule::file_size).bytes, before);
 }
 
 // Runs the event loop until the condition holds or 5 s have passed.

@@ -9,6 +9,7 @@
 #include "Main_form.h"
 #include "Options_form.h"
 #include "PackageWriter.h"
+#include "ReadOnlyFolder.h"
 #include "ScriptedDialogs.h"
 #include "ThemeContract.h"
 #include "ThemeEffects.h"
@@ -23,8 +24,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -280,29 +284,70 @@ TEST_F(OptionsWindowTest, OkStoresEverySettingAndAShowingReadsThemBack) {
     EXPECT_TRUE(f_options.bt_browse->isEnabled());
 }
 
-TEST_F(OptionsWindowTest, CancelWritesNothingAndTheChoicesLastUntilTheNextShowing) {
+// OK over a read-only data folder says that the settings were not saved; the file stays whole.
+TEST_F(OptionsWindowTest, AFailedSettingsWriteIsReportedAndKeepsTheOldFile) {
+    ASSERT_TRUE(f_options.StartUp(""));
+    const std::string before = StoredSettings().Text();
+    testing::ReadOnlyFolder read_only(Data(""));
+    if (!read_only.Mounted())
+        GTEST_SKIP() << read_only.Problem();
+    f_options.tb_alpha->setValue(128);
+    f_options.bt_okClick();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+              QString::fromStdString("The settings were not saved: cannot write \"" +
+                                     game.app.SettingsPath() + "\""));
+    EXPECT_EQ(StoredSettings().Text(), before);
+}
+
+// Cancel writes nothing and puts back at once what OK would have stored.
+TEST_F(OptionsWindowTest, CancelWritesNothingAndPutsTheStoredChoicesBack) {
+    WriteSettings(
+        "[game]\ndictionary=English.tvd\n[view]\ntheme=Tilvora.tvt\nalpha=1\n"
+        "alpha_value=200\n[sound]\npick=1\n[music]\nloop_all=1\nplaying=1\nplaying_kept=1\n");
     ASSERT_TRUE(f_options.StartUp(""));
     WriteTheme("Second.tvt", "Second Night", {"move.wav"});
     const std::string stored_before = StoredSettings().Text();
+    for (const bool by_close : {false, true}) {
+        f_options.show();
+        f_options.page_ctl->setCurrentIndex(1); // the Theme tab lists the new package
+        f_options.lbx_theme->setCurrentRow(Row(*f_options.lbx_theme, "Second Night"));
+        f_options.page_ctl->setCurrentIndex(0);
+        f_options.lbx_dict->setCurrentRow(Row(*f_options.lbx_dict, "Cars"));
+        f_options.tb_alpha->setValue(100);
+        SoundRow(sePick).box->setChecked(false);
+        f_options.cb_loop->click();
+        f_options.cb_music->click();
+        ASSERT_EQ(f_main.Theme().theme_name, "Second Night");
+        if (by_close)
+            f_options.close();
+        else
+            f_options.bt_cancel->click();
+        SCOPED_TRACE(by_close ? "closed" : "Cancel");
+        EXPECT_FALSE(f_options.isVisible());
+        EXPECT_EQ(StoredSettings().Text(), stored_before);
+        EXPECT_EQ(f_main.Theme().theme_name, "Tilvora Night");
+        EXPECT_EQ(game.app.theme_file, "Tilvora.tvt");
+        EXPECT_EQ(game.app.dictionary_file, "English.tvd");
+        EXPECT_DOUBLE_EQ(f_main.windowOpacity(), 200 / 255.0);
+        EXPECT_TRUE(game.app.cb_pick);
+        EXPECT_TRUE(music.controls.cb_loop_all && !music.controls.cb_loop);
+        EXPECT_TRUE(game.app.cb_music);
+        ASSERT_NE(music.music_stream, nullptr);
+        EXPECT_TRUE(music.music_stream->isPlaying());
+    }
+}
+
+// A window restored from being minimised keeps the choices made in it.
+TEST_F(OptionsWindowTest, ARestoredWindowKeepsItsChoices) {
+    ASSERT_TRUE(f_options.StartUp(""));
     f_options.show();
-    f_options.page_ctl->setCurrentIndex(1); // the Theme tab lists the new package
-    f_options.lbx_theme->setCurrentRow(Row(*f_options.lbx_theme, "Second Night"));
-    f_options.page_ctl->setCurrentIndex(0);
     f_options.lbx_dict->setCurrentRow(Row(*f_options.lbx_dict, "Cars"));
-    f_options.bt_cancel->click();
-    EXPECT_FALSE(f_options.isVisible());
-    EXPECT_EQ(StoredSettings().Text(), stored_before);
-
-    // The chosen theme stays and a new game uses the chosen dictionary.
-    EXPECT_EQ(f_main.Theme().theme_name, "Second Night");
-    f_main.StartNewGame();
-    EXPECT_EQ(logic.dictionary_name, "Cars");
-
-    // The next showing brings back the stored choices and loads the stored theme again.
-    f_options.show();
-    EXPECT_EQ(game.app.theme_file, "Tilvora.tvt");
-    EXPECT_EQ(game.app.dictionary_file, "English.tvd");
-    EXPECT_EQ(f_main.Theme().theme_name, "Tilvora Night");
+    f_options.tb_alpha->setValue(128);
+    f_options.showMinimized();
+    f_options.showNormal();
+    EXPECT_EQ(game.app.dictionary_file, "Cars.tvd");
+    EXPECT_EQ(f_options.tb_alpha->value(), 128);
     f_options.close();
 }
 
@@ -327,7 +372,8 @@ TEST_F(OptionsWindowTest, OpacityIsClampedAndShowsOnlyWhileAlphaBlendingIsOn) {
         const char* percent;
         double opacity;
     } cases[] = {
-        {"alpha=1\nalpha_value=5", 10, "3 %", 10 / 255.0},
+        {"alpha=1\nalpha_value=5", 51, "20 %", 51 / 255.0},
+        {"alpha=1\nalpha_value=50", 51, "20 %", 51 / 255.0},
         {"alpha=1\nalpha_value=300", 255, "100 %", 1.0},
         {"alpha=1\nalpha_value=0x80", 128, "50 %", 128 / 255.0},
         {"alpha=0\nalpha_value=128", 128, "50 %", 1.0},
@@ -346,14 +392,55 @@ TEST_F(OptionsWindowTest, OpacityIsClampedAndShowsOnlyWhileAlphaBlendingIsOn) {
     }
 }
 
-TEST_F(OptionsWindowTest, LoopAllSwitchesTheMusicOnAtEveryShowing) {
+// "Music enabled" as stored holds in either mode once OK wrote "playing_kept"; a file from
+// before keeps the old rule, under which the loop-all mode switches the music on.
+TEST_F(OptionsWindowTest, MusicEnabledHoldsAsStored) {
+    const std::string track = Data("music/TilvoraNights.ogg");
+    const struct {
+        std::string music_lines;
+        bool playing;
+    } cases[] = {
+        {"loop_all=1\nplaying=0\nplaying_kept=1", false},
+        {"loop_all=1\nplaying=1\nplaying_kept=1", true},
+        {"loop_all=1\nplaying=0", true},
+        {"loop=1\nloop_all=0\nplaying=0\nplaying_kept=1\nfile=" + track, false},
+        {"loop=1\nloop_all=0\nplaying=1\nplaying_kept=1\nfile=" + track, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.music_lines);
+        unshown_options_t windows{AudioDevice::Open()};
+        std::ofstream(windows.game.app.SettingsPath(), std::ios::trunc)
+            << "[view]\ntheme=Tilvora.tvt\n[music]\n"
+            << test.music_lines << "\n";
+        ASSERT_TRUE(windows.f_options.StartUp(""));
+        EXPECT_EQ(windows.game.app.cb_music, test.playing);
+        const MusicStream* stream = windows.music.music_stream.get();
+        EXPECT_EQ(stream != nullptr && stream->isPlaying(), test.playing);
+        ASSERT_TRUE(windows.f_options.ApplySettings()); // as every showing does
+        EXPECT_EQ(windows.game.app.cb_music, test.playing);
+    }
+}
+
+// Unticking "Music enabled" and OK keep the music off at the next start; ticking it again
+// starts the playlist.
+TEST_F(OptionsWindowTest, MusicSwitchedOffWithOkStaysOff) {
     ASSERT_TRUE(f_options.StartUp(""));
+    ASSERT_TRUE(game.app.cb_music) << "the shipped settings play music";
     f_options.cb_music->click();
-    EXPECT_FALSE(game.app.cb_music);
-    ASSERT_TRUE(f_options.ApplySettings());
-    EXPECT_TRUE(game.app.cb_music && f_options.cb_music->isChecked());
-    ASSERT_NE(music.music_stream, nullptr);
-    EXPECT_TRUE(music.music_stream->isPlaying());
+    f_options.bt_okClick();
+    EXPECT_EQ(StoredSettings().ReadString("music", "playing_kept", ""), "1");
+
+    unshown_options_t next_start{AudioDevice::Open()};
+    fs::copy_file(game.app.SettingsPath(), next_start.game.app.SettingsPath(),
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(next_start.f_options.StartUp(""));
+    EXPECT_FALSE(next_start.game.app.cb_music);
+    EXPECT_EQ(next_start.music.music_stream, nullptr);
+    next_start.f_options.show();
+    next_start.f_options.cb_music->click();
+    ASSERT_NE(next_start.music.music_stream, nullptr);
+    EXPECT_TRUE(next_start.music.music_stream->isPlaying());
+    next_start.f_options.close();
 }
 
 TEST_F(OptionsWindowTest, BrowseOffersTheAudioFormatsInBothCasesWithAllPreselected) {
@@ -423,6 +510,86 @@ TEST_F(OptionsWindowTest, TheDictionaryListShowsDamagedEntriesAndOffersTheirDele
     EXPECT_EQ(dialogs.questions.size(), 2u);
 }
 
+// The lists come sorted by file name, whatever the case; a click on the entry already selected
+// runs its reaction again; a dictionary too large for the game is never offered for deletion.
+TEST_F(OptionsWindowTest, ListsAreSortedAndEveryClickReacts) {
+    fs::create_directory(Data("dictionaries/more"));
+    WriteDictionary(Data("dictionaries/more/owls.tvd"), "Owls");
+    WriteDictionary(Data("dictionaries/Big.tvd"), "Big");
+    fs::resize_file(Data("dictionaries/Big.tvd"), (16u << 20) + 1);
+    std::ofstream(Data("dictionaries/Noise.tvd")) << std::string(300, 'x');
+    WriteTheme("Another.tvt", "Another Night");
+    std::ofstream(Data("themes/broken.tvt")) << "not a zip";
+    ASSERT_TRUE(f_options.StartUp(""));
+    f_options.show();
+    std::vector<std::string> files;
+    for (const Tf_options::list_entry_t& entry : f_options.dictionary_entries)
+        files.push_back(fs::path(entry.path).filename().string());
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    std::vector<std::string> sorted = files;
+    std::ranges::sort(sorted, {}, lower);
+    EXPECT_EQ(files, sorted);
+    const auto row = [&files](const std::string& name) {
+        const auto found = std::ranges::find(files, name);
+        EXPECT_NE(found, files.end()) << name;
+        return static_cast<int>(found - files.begin());
+    };
+    EXPECT_LT(row("Noise.tvd"), row("owls.tvd"));
+    EXPECT_EQ(Texts(*f_options.lbx_theme), (QStringList{"Another Night", "", "Tilvora Night"}));
+
+    const auto click = [](QListWidget& list, int row) {
+        list.scrollToItem(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+    };
+    dialogs.confirm_answers = {false, false};
+    click(*f_options.lbx_dict, row("Noise.tvd"));
+    click(*f_options.lbx_dict, row("Noise.tvd"));
+    EXPECT_EQ(dialogs.questions.size(), 2u) << "the damaged dictionary is asked about twice";
+    click(*f_options.lbx_dict, row("Big.tvd"));
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "\"Big.tvd\" is too large for the game (more than 16 MiB).");
+    EXPECT_TRUE(fs::exists(Data("dictionaries/Big.tvd")));
+    EXPECT_EQ(game.app.dictionary_file, "English.tvd");
+
+    // A theme that fails leaves the theme in use selected; a click tries the package again.
+    f_options.page_ctl->setCurrentIndex(1);
+    dialogs.messages.clear();
+    click(*f_options.lbx_theme, 1);
+    EXPECT_EQ(f_options.lbx_theme->currentRow(), 2);
+    click(*f_options.lbx_theme, 1);
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(game.app.theme_file, "Tilvora.tvt");
+    f_options.close();
+}
+
+// A settings file naming a dictionary that has gone: the player is told which one and chooses
+// another on the Game tab; the game then starts with it.
+TEST_F(OptionsWindowTest, AMissingDictionaryIsNamedAndAnotherChosen) {
+    WriteSettings("[game]\ndictionary=Gone.tvd\n[view]\ntheme=Tilvora.tvt\n");
+    ASSERT_TRUE(f_options.StartUp(""));
+    EXPECT_TRUE(logic.words.empty());
+    int shown_tab = -1;
+    QTimer::singleShot(0, &f_options, [&] {
+        QTimer::singleShot(0, &f_options, [&] {
+            shown_tab = f_options.page_ctl->currentIndex();
+            f_options.lbx_dict->setCurrentRow(Row(*f_options.lbx_dict, "Cars"));
+            f_options.bt_ok->click();
+        });
+    });
+    QTest::qWait(200);
+    EXPECT_EQ(dialogs.messages,
+              std::vector<QString>{
+                  "The dictionary \"Gone.tvd\" could not be loaded. Please choose another one."});
+    EXPECT_EQ(shown_tab, 0);
+    EXPECT_EQ(logic.dictionary_name, "Cars");
+    EXPECT_FALSE(logic.words.empty());
+}
+
 // A dictionary or theme named on the command line is checked, then copied into the data
 // folder under the file-name part of the argument alone.
 TEST_F(OptionsWindowTest, ACommandLineDictionaryIsCheckedBeforeItIsCopied) {
@@ -434,7 +601,7 @@ TEST_F(OptionsWindowTest, ACommandLineDictionaryIsCheckedBeforeItIsCopied) {
     std::ofstream(outside + "/Short.tvd") << "short";
     const struct {
         const char* file;
-        const char* message;
+        std::string message;
         const char* caption;
         bool installed;
     } cases[] = {
@@ -442,6 +609,8 @@ TEST_F(OptionsWindowTest, ACommandLineDictionaryIsCheckedBeforeItIsCopied) {
         {"Again.tvd", "This dictionary is already installed.", "Tilvora warning", false},
         {"Broken.tvd", "Sorry, this is corrupted dictionary.", "Tilvora warning:", false},
         {"Short.tvd", "Sorry, this is corrupted dictionary.", "Tilvora warning:", false},
+        {"Gone.tvd", "\"" + outside + "/Gone.tvd\" does not exist.", "Tilvora warning:", false},
+        {"Gone.tvt", "\"" + outside + "/Gone.tvt\" does not exist.", "Tilvora warning:", false},
     };
     for (const auto& test : cases) {
         dialogs.messages.clear();
@@ -449,7 +618,8 @@ TEST_F(OptionsWindowTest, ACommandLineDictionaryIsCheckedBeforeItIsCopied) {
         game.app.dictionary_file.clear();
         f_options.RefreshDictionaryList();
         f_options.InstallFromCommandLine(outside + "/" + test.file);
-        EXPECT_EQ(dialogs.messages, std::vector<QString>{test.message}) << test.file;
+        EXPECT_EQ(dialogs.messages, std::vector<QString>{QString::fromStdString(test.message)})
+            << test.file;
         EXPECT_EQ(dialogs.captions, std::vector<QString>{test.caption}) << test.file;
         EXPECT_EQ(fs::exists(Data(std::string("dictionaries/") + test.file)), test.installed);
         EXPECT_EQ(game.app.dictionary_file, test.installed ? test.file : "") << test.file;
@@ -467,12 +637,13 @@ TEST_F(OptionsWindowTest, ACommandLineThemeIsStoredAtOnceAndCannotLandOutsideThe
     EXPECT_EQ(f_main.Theme().theme_name, "Installed Night");
     EXPECT_TRUE(dialogs.messages.empty());
 
-    // A copy that fails is reported and changes nothing.
-    f_options.InstallFromCommandLine(game.folder.Path("missing.TVT"));
+    // A copy that fails (a folder is no package) is reported and changes nothing.
+    fs::create_directory(game.folder.Path("folder.TVT"));
+    f_options.InstallFromCommandLine(game.folder.Path("folder.TVT"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].endsWith("could not be installed."));
     EXPECT_EQ(StoredSettings().ReadString("view", "theme", ""), "x.tvt");
-    EXPECT_FALSE(fs::exists(Data("themes/missing.TVT")));
+    EXPECT_FALSE(fs::exists(Data("themes/folder.TVT")));
 }
 
 TEST_F(OptionsWindowTest, LoadingAGameOfAnotherInstalledDictionarySwitchesToItAndStoresIt) {

@@ -2,6 +2,7 @@
 // what the list shows, the reset question, the theme colours and the end-of-game name entry
 // with its nested modal Top-10 window.
 #include "Name_form.h"
+#include "ReadOnlyFolder.h"
 #include "Scores_form.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -167,6 +169,37 @@ TEST_P(ResetScores, AsksAndResetsOnlyOnYes) {
 INSTANTIATE_TEST_SUITE_P(Answer, ResetScores, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Yes" : "No"; });
 
+// Return pressed on the Top-10 window closes it; the reset question, asked only on a click,
+// answers No to Return.
+TEST_F(ScoresWindows, ReturnClosesTheWindowAndTheResetQuestionDefaultsToNo) {
+    StoreResult("zoe", 15, 3725);
+    bool closed = false;
+    QTimer::singleShot(0, &f_scores, [&] {
+        QWidget* focus = f_scores.focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &f_scores, Qt::Key_Return);
+        closed = !f_scores.isVisible();
+        f_scores.done(QDialog::Rejected);
+    });
+    f_scores.exec();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(NameOf(FileTable().front()), "zoe");
+
+    f_scores.show();
+    QTest::mouseClick(f_scores.bt_reset, Qt::LeftButton);
+    EXPECT_EQ(dialogs.default_answers, std::vector<DefaultAnswer>{DefaultAnswer::no});
+}
+
+// The real question box: Return gives the default answer.
+TEST(QuestionBox, ReturnGivesTheDefaultAnswer) {
+    QtDialogs real;
+    for (const DefaultAnswer answer : {DefaultAnswer::yes, DefaultAnswer::no}) {
+        QTimer::singleShot(
+            0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        EXPECT_EQ(real.Confirm(nullptr, "Sure?", "Question", answer), answer == DefaultAnswer::yes);
+    }
+}
+
 TEST_F(ScoresWindows, ThemeColoursPaintTheList) {
     f_scores.SetColors(font_color, back_color);
     f_scores.show();
@@ -181,7 +214,7 @@ TEST_F(ScoresWindows, ThemeColoursPaintTheList) {
 }
 
 TEST_F(ScoresWindows, BothWindowsAreDraggedByTheirBody) {
-    Tf_name f_name(logic, app, f_scores);
+    Tf_name f_name(logic, app, f_scores, dialogs);
     for (QWidget* body : {f_scores.lv_scores->viewport(), static_cast<QWidget*>(f_name.bg_img)}) {
         QWidget& window = *body->window();
         SCOPED_TRACE(window.windowTitle().toStdString());
@@ -208,7 +241,7 @@ class NameWindow : public ScoresWindows {
         logic.dictionary_name = "English";
     }
 
-    Tf_name f_name{logic, app, f_scores};
+    Tf_name f_name{logic, app, f_scores, dialogs};
 };
 
 TEST_F(NameWindow, EnterInAnEmptyBoxDoesNothing) {
@@ -222,13 +255,62 @@ TEST_F(NameWindow, EnterInAnEmptyBoxDoesNothing) {
         CloseActiveModalLater(&f_name, [&](QWidget* modal) { opened = modal; });
         QTest::keyClick(f_name.e_name, Qt::Key_Return);
         still_open = f_name.isVisible();
-        f_name.reject();
+        f_name.done(QDialog::Rejected);
     });
     f_name.exec();
 
     EXPECT_TRUE(still_open);
     EXPECT_NE(opened, &f_scores);
     EXPECT_EQ(FileBytes(), before);
+}
+
+// Escape and a close from the window system leave the name window open with nothing stored;
+// OK afterwards stores the result.
+TEST_F(NameWindow, OnlyOkOrEnterEndsTheWindow) {
+    const std::vector<uint8_t> before = FileBytes();
+    bool open_after_escape = false;
+    bool open_after_close = false;
+    std::vector<uint8_t> stored_meanwhile;
+    QTimer::singleShot(0, &f_name, [&] {
+        QTest::keyClick(f_name.e_name, Qt::Key_Escape);
+        open_after_escape = f_name.isVisible();
+        f_name.close();
+        open_after_close = f_name.isVisible();
+        stored_meanwhile = FileBytes();
+        CloseActiveModalLater(&f_name, [](QWidget*) {});
+        QTest::mouseClick(f_name.bt_ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(f_name.exec(), QDialog::Accepted);
+    EXPECT_TRUE(open_after_escape);
+    EXPECT_TRUE(open_after_close);
+    EXPECT_EQ(stored_meanwhile, before);
+    EXPECT_EQ(FileTable().front().score, 15);
+}
+
+// A scores file in a read-only folder: storing a result and resetting the table say that the
+// file was not written, and the file keeps the table it had.
+TEST_F(NameWindow, AFailedWriteIsReportedAndKeepsTheOldTable) {
+    StoreResult("zoe", 12, 60);
+    const std::vector<uint8_t> before = FileBytes();
+    testing::ReadOnlyFolder read_only(folder.Path("data"));
+    if (!read_only.Mounted())
+        GTEST_SKIP() << read_only.Problem();
+    const QString not_written =
+        QString::fromStdString(": cannot write \"" + app.ScoresPath() + "\"");
+
+    QTimer::singleShot(0, &f_name, [&] {
+        CloseActiveModalLater(&f_name, [](QWidget*) {});
+        QTest::mouseClick(f_name.bt_ok, Qt::LeftButton);
+    });
+    f_name.exec();
+    dialogs.confirm_answers = {true};
+    f_scores.show();
+    QTest::mouseClick(f_scores.bt_reset, Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.messages, (std::vector<QString>{"The score was not saved" + not_written,
+                                                      "The scores were not reset" + not_written}));
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(RowAt(*f_scores.lv_scores, 2)[1], "zoe") << "the table as the file holds it";
 }
 
 struct name_entry_t {

@@ -21,10 +21,14 @@ mkdir -p "$saves"
 printf '%s\n' "newgame $dictionary" "save $saves/seven.tvsav" | "$session_sim" --seed 7 >/dev/null
 seven=$(SimulatedPattern 7)
 
+LoadDialogShown() {
+    [ -n "$(TitledWindows '^Load your game$')" ]
+}
+
 # Clicks Load and picks the saved game NAME in the file dialog.
 LoadSavedGame() {
     ClickButton btnLoad
-    WaitUntil 30 test -n "$(TitledWindows '^Load your game$')" || Fail "no load dialog"
+    WaitUntil 30 LoadDialogShown || Fail "no load dialog"
     xdotool windowfocus --sync "$(TitledWindows '^Load your game$')" type --delay 20 "$1"
     xdotool key Return
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Key "o" opens the options window; a theme chosen on its Theme tab shows at once, and stays
-# when the window is closed with Cancel.
+# Key "o" opens the options window; a theme chosen on its Theme tab shows at once, and Cancel
+# (Escape) puts the stored theme back.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=game-session.sh
 source "$(dirname "$0")/game-session.sh" "$@"
@@ -45,14 +45,15 @@ xdotool windowfocus --sync "$options" key ctrl+Tab
 BackgroundChanged() {
     [ "$(PixelAt "$(Screenshot)" "$probe_x" "$probe_y")" != "$before" ]
 }
-# The list shows the packages in the order the file system lists them, as "ls -U" does. It
-# starts 26 pixels below the tabs: click its first entry and, when that is the current theme,
-# go down to the next one.
+BackgroundRestored() {
+    ! BackgroundChanged
+}
+# The list is sorted by file name, so Negative.tvt comes first; it starts 26 pixels below the
+# tabs.
 xdotool mousemove $((X + 60)) $((Y + 60)) click 1
-[ "$(ls -U "$themes" | head -n 1)" = Negative.tvt ] || xdotool key Down
 WaitUntil 30 BackgroundChanged || Fail "the chosen theme did not show"
 
 xdotool key Escape
 WaitUntil 30 eval '[ -z "$(OptionsWindow)" ]' || Fail "Escape did not close the options window"
-BackgroundChanged || Fail "the chosen theme did not stay after Cancel"
+WaitUntil 30 BackgroundRestored || Fail "the stored theme did not come back after Cancel"
 grep -qx 'theme=Tilvora.tvt' "$scratch/game/data/settings.ini" || Fail "Cancel wrote the settings"

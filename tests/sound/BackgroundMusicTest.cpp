@@ -35,13 +35,14 @@ class BackgroundMusicTest : public AudioTest {
     app_state_t app;
 };
 
+// The playlist is sorted by file name whatever the case, not in the folder's order.
 TEST_F(BackgroundMusicTest, TracksFollowThePlaylistFromItsSecondEntryAndWrap) {
-    AddTrack("one.wav", 2s);
-    AddTrack("two.wav", 2s);
-    AddTrack("three.wav", 2s);
+    const std::string two = AddTrack("b-two.wav", 2s);
+    const std::string three = AddTrack("C-three.wav", 2s);
+    const std::string one = AddTrack("A-one.wav", 2s);
     BackgroundMusic music(device, app);
     music.ScanMusicFolder();
-    ASSERT_EQ(music.playlist.size(), 3u);
+    ASSERT_EQ(music.playlist, (std::vector<std::string>{one, two, three}));
     EXPECT_TRUE(music.controls.cb_music_enabled);
     for (const size_t expected : {1u, 2u, 0u, 1u}) {
         music.bt_nextClick();

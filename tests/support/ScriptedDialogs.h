@@ -18,8 +18,10 @@ class ScriptedDialogs : public Dialogs {
         captions.push_back(caption);
     }
     // No when the script has no answer left.
-    bool Confirm(QWidget* parent, const QString& text, const QString& caption) override {
+    bool Confirm(QWidget* parent, const QString& text, const QString& caption,
+                 DefaultAnswer default_answer) override {
         questions.push_back(text);
+        default_answers.push_back(default_answer);
         captions.push_back(caption);
         parents.push_back(parent);
         if (confirm_answers.empty())
@@ -44,8 +46,9 @@ class ScriptedDialogs : public Dialogs {
     // What was asked, in order.
     std::vector<QString> messages;
     std::vector<QString> questions;
-    std::vector<QString> captions; // of each message and question, in order
-    std::vector<QWidget*> parents; // of each question
+    std::vector<QString> captions;              // of each message and question, in order
+    std::vector<QWidget*> parents;              // of each question
+    std::vector<DefaultAnswer> default_answers; // of each question
     std::vector<file_dialog_t> file_dialogs;
 
   private:
