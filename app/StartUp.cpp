@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTimer>
 
 #include <charconv>
 #include <cstdlib>
@@ -23,6 +24,13 @@ std::optional<uint32_t> SeedFromEnvironment() {
 
 std::string FirstArgument(const QStringList& arguments) {
     return arguments.size() < 2 ? std::string() : QFile::encodeName(arguments[1]).toStdString();
+}
+
+AudioDevice::rest_timer_t RestTimerOf(QObject& context, AudioDevice& device) {
+    return [&context, &device](std::chrono::milliseconds delay) {
+        QTimer::singleShot(delay, &context,
+                           [&device] { device.RestIfSilent(AudioDevice::clock_t::now()); });
+    };
 }
 
 } // namespace tilvora
