@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTimer>
 
 #include <charconv>
 #include <cstdlib>
@@ -44,6 +45,13 @@ command_t ReadCommand(const QStringList& arguments) {
 
 std::string FirstArgument(const QStringList& arguments) {
     return arguments.size() < 2 ? std::string() : QFile::encodeName(arguments[1]).toStdString();
+}
+
+AudioDevice::rest_timer_t RestTimerOf(QObject& context, AudioDevice& device) {
+    return [&context, &device](std::chrono::milliseconds delay) {
+        QTimer::singleShot(delay, &context,
+                           [&device] { device.RestIfSilent(AudioDevice::clock_t::now()); });
+    };
 }
 
 } // namespace tilvora

@@ -1,11 +1,15 @@
 // What the game takes from its environment at start-up.
 #pragma once
 
+#include "AudioDevice.h"
+
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+class QObject;
 
 namespace tilvora {
 
@@ -27,5 +31,9 @@ extern const char* const version_number;
 
 // The first command-line argument (a dictionary or theme to install), or empty.
 std::string FirstArgument(const QStringList& arguments);
+
+// A rest timer that runs the device's rest check on context's event loop, for as long as
+// context lives.
+AudioDevice::rest_timer_t RestTimerOf(QObject& context, AudioDevice& device);
 
 } // namespace tilvora

@@ -85,6 +85,7 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = f_main.screen())
         f_main.move(screen->availableGeometry().center() - f_main.rect().center());
     RunAfterFirstFrame(f_main, [&] {
+        audio_device->SetRestTimer(RestTimerOf(f_main, *audio_device));
         audio_device->FinishOpening();
         f_options.AudioOpened();
     });

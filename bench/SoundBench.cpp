@@ -1,5 +1,6 @@
-// One play of a theme effect through SDL's dummy output, and the opening of the audio device
-// with the dummy output, with this machine's own outputs and with none at all.
+// One play of a theme effect through SDL's dummy output, the same play when the output rested
+// for silence and opens again first, and the opening of the audio device with the dummy
+// output, with this machine's own outputs and with none at all.
 #include "AudioDevice.h"
 #include "ThemeEffects.h"
 #include "ThemePackage.h"
@@ -9,37 +10,59 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The theme's effects on an open device, or a skip with the reason.
+struct loaded_effects_t {
+    std::shared_ptr<tilvora::AudioDevice> device = tilvora::AudioDevice::Open();
+    tilvora::app_state_t app;
+    tilvora::ThemeEffects effects{device, app};
+
+    bool Load(benchmark::State& state) {
+        if (!device->IsOpen()) {
+            state.SkipWithError("no audio output");
+            return false;
+        }
+        effects.LoadThemeSounds(tilvora::LoadThemePackage(TILVORA_DEFAULT_THEME));
+        if (effects.snd_pick.file == nullptr) {
+            state.SkipWithError("the default theme's pick sound does not decode");
+            return false;
+        }
+        return true;
+    }
+};
+
 // Only the play is timed; its stream is dropped between plays so that the channels in use
-// stay as few as in a game.
+// stay as few as in a game. When the output rested first, the play opens it again.
 void BM_PlaySoundEffect(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto device = tilvora::AudioDevice::Open();
-    if (!device->IsOpen()) {
-        state.SkipWithError("no dummy audio output");
+    const bool after_rest = state.range(0) != 0;
+    // The output named by SDL_AUDIODRIVER (the measuring script picks a sound server's).
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    loaded_effects_t loaded;
+    if (!loaded.Load(state))
         return;
-    }
-    const tilvora::theme_t theme = tilvora::LoadThemePackage(TILVORA_DEFAULT_THEME);
-    const tilvora::app_state_t app;
-    tilvora::ThemeEffects effects(device, app);
-    effects.LoadThemeSounds(theme);
-    if (effects.snd_pick.file == nullptr) {
-        state.SkipWithError("the default theme's pick sound does not decode");
-        return;
-    }
     for (auto _ : state) {
+        if (after_rest)
+            loaded.device->RestIfSilent(Clock::now() + std::chrono::seconds(3));
         const auto start = Clock::now();
-        effects.PlaySoundEffect(tilvora::sePick);
+        loaded.effects.PlaySoundEffect(tilvora::sePick);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        effects.snd_pick.StopAll();
+        loaded.effects.snd_pick.StopAll();
     }
+    state.SetLabel(std::string(after_rest ? "after a rest, " : "open, ") +
+                   std::getenv("SDL_AUDIODRIVER") + " at " +
+                   std::to_string(loaded.device->Format().frequency) + " Hz");
 }
 BENCHMARK(BM_PlaySoundEffect)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
+    ->Iterations(20) // closing an output waits for its thread, which the count bounds
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

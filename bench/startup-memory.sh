@@ -11,10 +11,17 @@
 # the file cache; a last run also polls the screen, a coarse check of the trace.
 # Memory: the peak (VmHWM) and current resident memory of the game after a time of play with
 # the shipped settings (the music folder in "loop all" mode): a click on a random board cell
-# every 0.2 s; a question at the end of a game is answered so that play goes on.
+# every 0.2 s; a question at the end of a game is answered so that play goes on, and half way
+# the options window is shown once and closed. The peak before the first of those windows
+# opened is printed too.
+# At rest: the CPU time of the game and of a PulseAudio server of its own (a null sink at
+# 48 kHz) over a time without input, once the game has settled, with the music off and then
+# with the shipped settings (music on), and the state the server's sink is in at the end; and
+# how long a sound effect takes to start on that server, the output open or resting (from
+# bench_sound). Skipped when pulseaudio is not installed.
 #
 #   bench/startup-memory.sh [--runs N] [--memory-runs N] [--play-seconds S]
-#                           [--start-audio DRIVER] [GAME_DIR]
+#                           [--idle-seconds S] [--start-audio DRIVER] [GAME_DIR]
 #
 # Defaults: 10 start-up runs, 3 memory runs of 60 s (a run takes a minute, and the peak varies
 # little between runs), GAME_DIR build/game. --start-audio gives the start-up runs another SDL
@@ -25,16 +32,18 @@ set -euo pipefail
 runs=10
 memory_runs=3
 play_seconds=60
+idle_seconds=30
 start_audio=dummy
 while [ $# -gt 0 ]; do
     case $1 in
     --runs) runs=$2 && shift 2 ;;
     --memory-runs) memory_runs=$2 && shift 2 ;;
     --play-seconds) play_seconds=$2 && shift 2 ;;
+    --idle-seconds) idle_seconds=$2 && shift 2 ;;
     --start-audio) start_audio=$2 && shift 2 ;;
     -*)
-        echo "usage: $0 [--runs N] [--memory-runs N] [--play-seconds S] [--start-audio DRIVER]" \
-            "[GAME_DIR]" >&2
+        echo "usage: $0 [--runs N] [--memory-runs N] [--play-seconds S] [--idle-seconds S]" \
+            "[--start-audio DRIVER] [GAME_DIR]" >&2
         exit 2
         ;;
     *) break ;;
@@ -46,8 +55,8 @@ bin_dir=$(cd "$game_dir/../bin" && pwd)
 if [ -z "${STARTUP_MEMORY_DISPLAY:-}" ]; then
     export STARTUP_MEMORY_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" --runs "$runs" \
-        --memory-runs "$memory_runs" --play-seconds "$play_seconds" --start-audio "$start_audio" \
-        "$game_dir"
+        --memory-runs "$memory_runs" --play-seconds "$play_seconds" --idle-seconds "$idle_seconds" \
+        --start-audio "$start_audio" "$game_dir"
 fi
 # shellcheck source-path=SCRIPTDIR source=../tests/program/game-session.sh
 source "$(dirname "$0")/../tests/program/game-session.sh" \
@@ -183,15 +192,50 @@ AnswerEndOfGame() {
     fi
 }
 
-# One minute (play_seconds) of play; appends the memory figures to the files in FOLDER.
+# True while a window of the game besides the main window is on screen: a question, the
+# end-of-game windows or the options window.
+ShowsOtherWindows() {
+    [ "$(TitledWindows '^(Tilvora|Enter your name|Top 10|Options)$' | wc -l)" -gt 1 ]
+}
+
+OptionsShown() {
+    [ -n "$(TitledWindows '^Options$')" ]
+}
+
+OptionsClosed() {
+    ! OptionsShown
+}
+
+# Shows the options window with its key and closes it again.
+ShowOptionsOnce() {
+    xdotool windowfocus --sync "$window" key o
+    WaitUntil 30 OptionsShown || Fail "no options window within 30 s"
+    xdotool windowfocus --sync "$(TitledWindows '^Options$')" key Escape
+    WaitUntil 30 OptionsClosed || Fail "the options window stayed open"
+}
+
+# One minute (play_seconds) of play; appends the memory figures to the files in FOLDER. The
+# peak before any other window opened is the last one read while none had shown yet.
 MemoryRun() {
     # shellcheck disable=SC2119  # the shipped settings need no extra environment
     StartGame
     WaitForWindow
-    local end=$((${EPOCHREALTIME/./} + play_seconds * 1000000))
-    while [ "${EPOCHREALTIME/./}" -lt "$end" ]; do
+    local now end=$((${EPOCHREALTIME/./} + play_seconds * 1000000)) peak_alone='' others_shown=''
+    local options_at=$((${EPOCHREALTIME/./} + play_seconds * 500000))
+    while now=${EPOCHREALTIME/./} && [ "$now" -lt "$end" ]; do
         ClickCell $((RANDOM % 10)) $((RANDOM % 10))
+        local peak
+        peak=$(StatusMb "$game_pid" VmHWM)
+        if [ -z "$others_shown" ] && ShowsOtherWindows; then
+            others_shown=1
+        elif [ -z "$others_shown" ]; then
+            peak_alone=$peak
+        fi
         AnswerEndOfGame
+        if [ -n "$options_at" ] && [ "$now" -gt "$options_at" ] && ! ShowsOtherWindows; then
+            others_shown=1 options_at=
+            ShowOptionsOnce
+        fi
         sleep 0.2
     done
     GameRunning || Fail "the game ended during play"
@@ -199,6 +243,7 @@ MemoryRun() {
     for key in VmHWM VmRSS RssAnon RssFile; do
         StatusMb "$game_pid" "$key" >>"$1/$key"
     done
+    echo "$peak_alone" >>"$1/alone"
     StopGame
 }
 
@@ -212,7 +257,71 @@ MemoryFigures() {
     for key in VmHWM VmRSS RssAnon RssFile; do
         printf '  %-8s MB: %s\n' "$key" "$(Stats <"$folder/$key")"
     done
+    echo "  VmHWM before other windows, MB: $(Stats <"$folder/alone")"
     echo "  (load after: $(Load))"
+}
+
+# Starts a PulseAudio server of this run's own with a null sink at 48 kHz that suspends after
+# 1 s without a stream; sets pulse_pid and points PULSE_SERVER at it.
+StartSoundServer() {
+    local folder=$scratch/pulse
+    mkdir -m 700 "$folder"
+    HOME=$folder XDG_RUNTIME_DIR=$folder pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+        --use-pid-file=no --log-target="file:$folder/log" \
+        -L "module-null-sink sink_name=bench rate=48000" \
+        -L "module-native-protocol-unix socket=$folder/native auth-anonymous=1" \
+        -L "module-suspend-on-idle timeout=1" >/dev/null 2>&1 &
+    pulse_pid=$!
+    trap 'kill "$pulse_pid" 2>/dev/null; EndSession' EXIT
+    export PULSE_SERVER=unix:$folder/native
+    WaitUntil 20 pactl info >/dev/null 2>&1 || Fail "the sound server did not start"
+}
+
+SinkState() {
+    pactl list short sinks | awk '$2 == "bench" { print $NF }'
+}
+
+# User and system CPU time of process PID so far, all its threads, in clock ticks.
+CpuTicks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+# Percent of a core that TICKS0 to TICKS1 clock ticks are over SECONDS.
+CorePercent() {
+    awk -v a="$1" -v b="$2" -v s="$3" -v hz="$(getconf CLK_TCK)" \
+        'BEGIN { printf "%.2f", (b - a) / hz / s * 100 }'
+}
+
+# The game on the sound server, left alone once it has settled (its greeting shown and the
+# output closed after the silence that follows); prints the CPU figures under TITLE.
+RestRun() {
+    local title=$1 game0 pulse0
+    StartGame SDL_AUDIODRIVER=pulseaudio
+    WaitForWindow
+    sleep 8
+    game0=$(CpuTicks "$game_pid") pulse0=$(CpuTicks "$pulse_pid")
+    sleep "$idle_seconds"
+    printf '  %-22s game %s %%, sound server %s %% of a core; sink %s\n' "$title" \
+        "$(CorePercent "$game0" "$(CpuTicks "$game_pid")" "$idle_seconds")" \
+        "$(CorePercent "$pulse0" "$(CpuTicks "$pulse_pid")" "$idle_seconds")" "$(SinkState)"
+    StopGame
+}
+
+RestFigures() {
+    local settings=$scratch/game/data/settings.ini
+    StartSoundServer
+    echo "At rest for ${idle_seconds} s on PulseAudio with a null sink (load before: $(Load)):"
+    cp "$settings" "$scratch/shipped-settings.ini"
+    sed -i 's/^loop_all=1$/loop_all=0/' "$settings"
+    RestRun "music off:"
+    cp "$scratch/shipped-settings.ini" "$settings"
+    RestRun "music on (shipped):"
+    echo "  (load after: $(Load))"
+    if [ -x "$bin_dir/bench_sound" ]; then
+        echo "A sound effect's start on the sound server, median of 5 x 20 (bench_sound):"
+        SDL_AUDIODRIVER=pulseaudio "$bin_dir/bench_sound" --benchmark_filter=BM_PlaySoundEffect \
+            2>/dev/null | awk '/_median/ { sub(/\/iterations.*_median/, ""); print "  " $0 }'
+    fi
 }
 
 PaintRoot '#808080'
@@ -222,3 +331,6 @@ if [ -x "$bare_window" ]; then
 fi
 CrossCheck
 [ "$memory_runs" -eq 0 ] || MemoryFigures
+if command -v pulseaudio >/dev/null && [ "$idle_seconds" -gt 0 ]; then
+    RestFigures
+fi

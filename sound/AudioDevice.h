@@ -1,11 +1,18 @@
 // The one audio output of the program. Sounds and music hold a reference to it, so it closes
 // only after the last of them is released. When no output can be opened the device stays
 // closed and every sound and music operation does nothing: the game plays silently.
+//
+// An open device rests while nothing sounds: after silence_before_rest without an effect or
+// playing music it closes the output, so that neither SDL nor the sound server mixes silence,
+// and the next sound opens it again in the same format. Decoded sounds and the music stay.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct Mix_Chunk;
@@ -20,8 +27,23 @@ struct channel_claim_t {
     uint64_t ticket = 0;
 };
 
+// The format the output was first opened in; a reopening after a rest uses it again, so the
+// sounds decoded for it stay right.
+struct output_format_t {
+    int frequency = 0;
+    uint16_t sample_format = 0;
+    int channels = 0;
+};
+
 class AudioDevice {
   public:
+    using clock_t = std::chrono::steady_clock;
+    // Asks the owner to call RestIfSilent once the given time has passed.
+    using rest_timer_t = std::function<void(std::chrono::milliseconds)>;
+    static constexpr std::chrono::milliseconds silence_before_rest{2000};
+    // How often a device that sounds checks again whether it has fallen silent.
+    static constexpr std::chrono::milliseconds sounding_check{500};
+
     // The default output, or a closed device when there is none (no message is shown).
     static std::shared_ptr<AudioDevice> Open();
     // A device that stays closed until FinishOpening opens its output, so that a slow sound
@@ -38,9 +60,23 @@ class AudioDevice {
     // Opens the output of a device made by OpenLater: the device is open from now on when the
     // output could be opened. Does nothing for any other device, or a second time.
     void FinishOpening();
-    bool IsOpen() const { return open; }
+    // True when sounds can be decoded and played, the output resting or not.
+    bool IsOpen() const { return format.has_value(); }
     // True while the opening of a device made by OpenLater is still to come.
     bool IsOpening() const { return opening.valid(); }
+    // True while the output is closed for silence.
+    bool IsResting() const { return resting; }
+    const output_format_t& Format() const { return *format; }
+
+    // Without a rest timer (the default) the output stays open as long as the device.
+    void SetRestTimer(rest_timer_t timer);
+    // Closes the output when nothing has sounded for silence_before_rest up to now; otherwise
+    // asks the rest timer for another call. Paused effects keep the output; paused music
+    // is set aside and goes on from where it stood when it plays again.
+    void RestIfSilent(clock_t::time_point now);
+    // Opens a resting output again. False when it could not be opened: nothing sounds then,
+    // and the next sound tries again.
+    bool Wake();
 
     // Starts a sound on a free channel, adding channels when every one is busy (paused ones
     // count as busy), so a new start never cuts another sound short. Empty claim on failure.
@@ -48,21 +84,39 @@ class AudioDevice {
     // Whether the claimed channel still plays, or holds paused, this start's sound.
     bool Holds(const channel_claim_t& claim) const;
 
-    // Starts a music in the one music slot, replacing whatever music played there; returns
-    // the start's ticket, 0 on failure.
-    uint64_t StartMusic(_Mix_Music* music, bool repeat);
+    // Starts a music in the one music slot at a position in seconds, replacing whatever music
+    // played there; returns the start's ticket, 0 on failure.
+    uint64_t StartMusic(_Mix_Music* music, bool repeat, double position = 0);
     // Whether the music slot still plays, or holds paused, the music of this ticket.
     bool HoldsMusic(uint64_t ticket) const;
+    // The music slot's state and operations; the caller holds the music's ticket.
+    bool MusicPaused() const;
+    void PauseMusic();
+    void ResumeMusic(bool repeat);
+    void RepeatMusic(bool repeat);
+    void HaltMusic();
 
   private:
-    explicit AudioDevice(bool open) : open(open) {}
+    explicit AudioDevice(std::optional<output_format_t> format) : format(format) {}
     int FreeChannel();
+    bool Sounding() const;
+    void Rest();
+    void Heard();
+    void AskForRestCheck(std::chrono::milliseconds delay);
 
-    bool open;
-    std::future<bool> opening;
+    std::optional<output_format_t> format;
+    std::future<std::optional<output_format_t>> opening;
     uint64_t last_ticket = 0;
     std::vector<uint64_t> channel_tickets;
+    _Mix_Music* music = nullptr;
     uint64_t music_ticket = 0;
+    // Where the paused music stood when the output closed; it starts there when resumed.
+    std::optional<double> set_aside_music;
+
+    bool resting = false;
+    rest_timer_t rest_timer;
+    bool rest_check_asked = false;
+    clock_t::time_point heard_at;
 };
 
 } // namespace tilvora

@@ -7,7 +7,8 @@ namespace tilvora {
 
 std::unique_ptr<MusicStream> MusicStream::Open(std::shared_ptr<AudioDevice> device,
                                                const std::string& path) {
-    if (!device->IsOpen())
+    // The decoders are set up only while the output is open.
+    if (!device->Wake())
         return nullptr;
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (music == nullptr)
@@ -17,40 +18,32 @@ std::unique_ptr<MusicStream> MusicStream::Open(std::shared_ptr<AudioDevice> devi
 
 MusicStream::~MusicStream() {
     if (device->HoldsMusic(ticket))
-        Mix_HaltMusic();
+        device->HaltMusic();
     Mix_FreeMusic(music);
 }
 
 void MusicStream::play() {
     if (!device->HoldsMusic(ticket))
         ticket = device->StartMusic(music, repeat);
-    else if (Mix_PausedMusic() != 0)
-        Mix_ResumeMusic();
+    else if (device->MusicPaused())
+        device->ResumeMusic(repeat);
 }
 
 void MusicStream::stop() {
     if (device->HoldsMusic(ticket))
-        Mix_PauseMusic();
+        device->PauseMusic();
 }
 
 bool MusicStream::isPlaying() const {
-    return device->HoldsMusic(ticket) && Mix_PausedMusic() == 0;
+    return device->HoldsMusic(ticket) && !device->MusicPaused();
 }
 
 void MusicStream::setRepeat(bool on) {
     if (on == repeat)
         return;
     repeat = on;
-    if (!device->HoldsMusic(ticket))
-        return;
-    // The loop count is fixed when a track starts: start it again where it stands.
-    const double position = Mix_GetMusicPosition(music);
-    const bool paused = Mix_PausedMusic() != 0;
-    ticket = device->StartMusic(music, repeat);
-    if (position > 0)
-        Mix_SetMusicPosition(position);
-    if (paused && ticket != 0)
-        Mix_PauseMusic();
+    if (device->HoldsMusic(ticket))
+        device->RepeatMusic(repeat);
 }
 
 } // namespace tilvora

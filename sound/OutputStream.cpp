@@ -24,7 +24,8 @@ double ReportedSeconds(std::span<const char> bytes) {
 
 std::shared_ptr<const SoundFile> SoundFile::Decode(std::shared_ptr<AudioDevice> device,
                                                    std::span<const char> bytes) {
-    if (!device->IsOpen() || bytes.empty() || bytes.size() > INT_MAX)
+    // Decoding converts to the output's format, which is set up only while the output is open.
+    if (bytes.empty() || bytes.size() > INT_MAX || !device->Wake())
         return nullptr;
     // A sound is decoded whole into memory, and a few compressed megabytes can hold hours:
     // a sound longer than an effect could reasonably be is refused before it is decoded.

@@ -6,35 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 namespace tilvora::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Names an output driver SDL does not have, for the life of the object.
-class NoOutputDriver {
-  public:
-    NoOutputDriver() {
-        if (const char* value = std::getenv("SDL_AUDIODRIVER"))
-            saved = value;
-        setenv("SDL_AUDIODRIVER", "tilvora-no-such-driver", 1);
-    }
-    ~NoOutputDriver() {
-        if (saved.empty())
-            unsetenv("SDL_AUDIODRIVER");
-        else
-            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    }
-
-  private:
-    std::string saved;
-};
-
 TEST(NoDeviceTest, EverySoundAndMusicCallIsHarmless) {
-    const NoOutputDriver no_driver;
+    const ScopedEnvironment no_driver("SDL_AUDIODRIVER", "tilvora-no-such-driver");
     const auto device = AudioDevice::Open();
     ASSERT_FALSE(device->IsOpen());
 

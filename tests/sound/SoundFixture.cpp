@@ -35,6 +35,19 @@ ScratchFile::~ScratchFile() {
     std::remove(path.c_str());
 }
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : name(name) {
+    if (const char* old = std::getenv(name))
+        saved = old;
+    setenv(name, value, 1);
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    if (saved)
+        setenv(name.c_str(), saved->c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
 int SoundingChannels() {
     return Mix_Playing(-1);
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,19 @@ struct ScratchFile {
     ScratchFile& operator=(const ScratchFile&) = delete;
 
     std::string path;
+};
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    std::string name;
+    std::optional<std::string> saved;
 };
 
 // Channels of the mixer that play or hold a paused sound, whoever started them.
