@@ -3,6 +3,7 @@
 #include "Options_form.h"
 
 #include "BackgroundMusic.h"
+#include "Main_form.h"
 #include "SameRowClicks.h"
 #include "StartUp.h"
 #include "ThemeEffects.h"
@@ -86,13 +87,17 @@ QWidget* Tf_options::BuildGameTab() {
     lbx_dict = MakeList(tab, 26, 110);
     lb_numwords = MakeLabel(QStringLiteral("Total words:"), tab, kLeft, 142);
     MakeLabel(QStringLiteral("Additional info:"), tab, kLeft, 162);
-    mem_dictdesc = MakeMemo(tab, 180, 88);
+    mem_dictdesc = MakeMemo(tab, 180, 46);
     auto* pn_image = new QFrame(tab);
     pn_image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pn_image->setGeometry(kLeft, 274, kInnerWidth + 2, 65);
+    pn_image->setGeometry(kLeft, 232, kInnerWidth + 2, 65);
     img_dict = new QLabel(pn_image);
     img_dict->setGeometry(2, 2, kInnerWidth - 2, 61); // the 253 x 61 picture area
     img_dict->setAlignment(Qt::AlignCenter);
+    cb_preview = new QCheckBox(QStringLiteral("Show where the next letters land"), tab);
+    cb_preview->setGeometry(kLeft, 302, kInnerWidth, 20);
+    cb_messages = new QCheckBox(QStringLiteral("Show messages and hints"), tab);
+    cb_messages->setGeometry(kLeft, 322, kInnerWidth, 20);
     auto* note =
         MakeLabel(QStringLiteral("Note: start new game, to see the changes."), tab, kLeft, 346);
     note->setEnabled(false);
@@ -241,6 +246,14 @@ void Tf_options::ConnectControls() {
         theme_row = row;
         lbx_themeClick();
         ShowLists();
+    });
+    on(cb_preview, &QCheckBox::toggled, [this](bool checked) {
+        app.landing_preview = checked;
+        f_main.WakeLoop();
+    });
+    on(cb_messages, &QCheckBox::toggled, [this](bool checked) {
+        app.messages = checked;
+        f_main.WakeLoop();
     });
     on(cb_alpha, &QCheckBox::toggled, [this](bool checked) { SetAlphaChecked(checked); });
     on(tb_alpha, &QSlider::valueChanged, [this](int position) { SetAlphaPosition(position); });

@@ -142,6 +142,8 @@ bool Tf_options::ApplySettings() {
         for (const sound_row_t& row : sound_rows)
             if (row.effect == sound.effect)
                 app.*row.switch_on = settings.ReadBool("sound", sound.key, app.*row.switch_on);
+    app.landing_preview = settings.ReadBool("play", "landing_preview", app.landing_preview);
+    app.messages = settings.ReadBool("play", "messages", app.messages);
     ReadMusicModes(settings);
     SetAlphaChecked(settings.ReadBool("view", "alpha", alpha_checked));
     cb_alphaClick();
@@ -170,6 +172,8 @@ void Tf_options::bt_okClick() {
         settings.WriteBool("music", "loop_all", modes.cb_loop_all);
         settings.WriteBool("music", "playing", app.cb_music);
         settings.WriteBool("music", "playing_kept", true);
+        settings.WriteBool("play", "landing_preview", app.landing_preview);
+        settings.WriteBool("play", "messages", app.messages);
     });
     if (!problem.empty())
         ReportNotSaved(dialogs, this, QStringLiteral("The settings were not saved"), problem);
@@ -212,9 +216,19 @@ void Tf_options::TabSheet3Show() {
 
 void Tf_options::ShowState() {
     ShowLists();
+    ShowAids();
     ShowAlpha();
     ShowSoundRows();
     ShowMusicControls();
+}
+
+void Tf_options::ShowAids() {
+    if (page_ctl == nullptr)
+        return;
+    const QSignalBlocker quiet_preview(cb_preview);
+    const QSignalBlocker quiet_messages(cb_messages);
+    cb_preview->setChecked(app.landing_preview);
+    cb_messages->setChecked(app.messages);
 }
 
 void Tf_options::ShowAlpha() {

@@ -135,6 +135,8 @@ class Tf_options : public QDialog, public OptionsWindow {
     QLabel* lb_numwords = nullptr;
     QPlainTextEdit* mem_dictdesc = nullptr;
     QLabel* img_dict = nullptr;
+    QCheckBox* cb_preview = nullptr;
+    QCheckBox* cb_messages = nullptr;
     // Theme
     QListWidget* lbx_theme = nullptr;
     QPlainTextEdit* mem_desc = nullptr;
@@ -171,6 +173,7 @@ class Tf_options : public QDialog, public OptionsWindow {
     // controls are made.
     void ShowState();
     void ShowLists();
+    void ShowAids();
     void ShowAlpha();
     void ShowSoundRows();
     // The music's part of the settings: the file and the two modes, then its start.

@@ -282,6 +282,102 @@ TEST_F(MainWindowTest, ClicksSelectAndMoveFromThePreviousCell) {
     EXPECT_EQ(effects.played.size(), sounds);
 }
 
+// Walls in the letter at (0, 0) with letters around it; returns an empty cell it cannot reach.
+index_t WallInCorner(QuandelLogic& logic) {
+    for (const index_t wall : {index_t{1, 0}, index_t{0, 1}, index_t{1, 1}})
+        logic.Cell(wall.column, wall.row) = cell_t{'w', 0, 1, 0, csIdle, 1};
+    logic.Cell(0, 0) = cell_t{'q', 0, 1, 0, csIdle, 1};
+    logic.Cell(5, 5) = cell_t{};
+    return {5, 5};
+}
+
+// A move without a free path flashes for a moment and then the loop can sleep again; the
+// game is the one a move refused without the cue leaves.
+TEST_F(MainWindowTest, AMoveWithoutAPathShowsItsCueForAMoment) {
+    window.show();
+    window.greeting_steps = 0;
+    QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
+    const index_t target = WallInCorner(logic);
+    Click(CellPoint(0, 0));
+    Tick();
+    Click(CellPoint(target.column, target.row));
+    EXPECT_EQ(effects.played.back(), seNoPath);
+    ASSERT_TRUE(window.Aids().no_path);
+    EXPECT_EQ(window.Aids().no_path->letter, (index_t{0, 0}));
+    std::vector<bool> lit;
+    for (int i = 0; i < 10 && window.Aids().no_path; ++i) {
+        Tick();
+        lit.push_back(window.Face() != FreshFace(window, logic) ||
+                      window.Aids().no_path.has_value());
+    }
+    EXPECT_FALSE(window.Aids().no_path) << "the cue ends";
+    Tick();
+    EXPECT_FALSE(window.tmr.isActive()) << "the loop sleeps after the cue";
+    EXPECT_EQ(window.Face(), FreshFace(window, logic));
+}
+
+// With both switches off the window draws what it drew without aids: no preview, no cue, no
+// banner, an Undo button like any other.
+TEST_F(MainWindowTest, WithTheAidsOffTheWindowDrawsThePlainGame) {
+    game.app.landing_preview = false;
+    game.app.messages = false;
+    window.greeting_steps = 0;
+    const index_t target = WallInCorner(logic);
+    logic.Cell(7, 7).next_letter = 'k';
+    Click(CellPoint(0, 0));
+    Click(CellPoint(target.column, target.row));
+    logic.level_up = true;
+    Tick();
+    QImage plain(window.Face().size(), window.Face().format());
+    {
+        QPainter painter(&plain);
+        window.SetButtonDimmed("btnUndo", false);
+        window.PaintSkin(painter);
+        PaintBoardAndPanels(painter, window.Theme(), logic, {0, window.GreetingBoard()});
+    }
+    EXPECT_EQ(window.Face(), plain);
+}
+
+// Undo is dimmed while there is nothing to take back (in a new game), and only then.
+TEST_F(MainWindowTest, UndoIsDimmedWhileThereIsNothingToTakeBack) {
+    window.greeting_steps = 0;
+    const auto undo_area = [this] {
+        for (const auto& [name, button] : window.Theme().skin_buttons)
+            if (name == "btnUndo")
+                return QRect(QPoint(button.x1, button.y1), QPoint(button.x2, button.y2));
+        return QRect();
+    };
+    const auto undo_as_drawn = [&] { return window.Face().copy(undo_area()); };
+    Tick();
+    const QImage dimmed = undo_as_drawn();
+    const index_t from = Cells(logic, true).front();
+    const index_t to = Cells(logic, false).back();
+    Click(CellPoint(from.column, from.row));
+    Click(CellPoint(to.column, to.row));
+    while (logic.moving)
+        Tick();
+    ASSERT_TRUE(logic.HasUndoSnapshot());
+    EXPECT_NE(undo_as_drawn(), dimmed);
+    window.StartNewGame();
+    Tick();
+    EXPECT_EQ(undo_as_drawn(), dimmed) << "a new game has nothing to take back";
+}
+
+// Pressing a letter and releasing over an empty cell moves it as two clicks do, with the
+// same sounds; a release on the pressed cell is a plain click.
+TEST_F(MainWindowTest, ADragMovesALetterAsTwoClicks) {
+    window.greeting_steps = 0;
+    const index_t from = Cells(logic, true).front();
+    const index_t to = Cells(logic, false).back();
+    SendMouse(QEvent::MouseButtonPress, CellPoint(from.column, from.row), Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, CellPoint(from.column, from.row), Qt::LeftButton);
+    EXPECT_FALSE(logic.moving) << "a release on the pressed cell only selects";
+    SendMouse(QEvent::MouseButtonPress, CellPoint(from.column, from.row), Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, CellPoint(to.column, to.row), Qt::LeftButton);
+    EXPECT_TRUE(logic.moving);
+    EXPECT_EQ(effects.played, (std::vector<SoundEffect>{sePick, sePick, seMove}));
+}
+
 TEST(Greeting, SpellsOneLetterPerStepWrapsLongLinesAndHoldsFortySteps) {
     std::string board(kCellCount, ' ');
     int32_t steps = 1;

@@ -249,6 +249,9 @@ TEST_F(OptionsWindowTest, OkStoresEverySettingAndAShowingReadsThemBack) {
     SoundRow(seNoPath).box->setChecked(false);
     f_options.cb_loop->click();
     f_options.cb_music->click();
+    EXPECT_TRUE(f_options.cb_preview->isChecked() && f_options.cb_messages->isChecked());
+    f_options.cb_preview->setChecked(false);
+    EXPECT_FALSE(game.app.landing_preview);
     EXPECT_EQ(f_options.lb_blend->text(), "50 %");
     EXPECT_DOUBLE_EQ(f_main.windowOpacity(), 128 / 255.0);
     f_options.bt_okClick();
@@ -266,9 +269,13 @@ TEST_F(OptionsWindowTest, OkStoresEverySettingAndAShowingReadsThemBack) {
     EXPECT_EQ(stored.ReadString("music", "loop", ""), "1");
     EXPECT_EQ(stored.ReadString("music", "loop_all", ""), "0");
     EXPECT_EQ(stored.ReadString("music", "playing", ""), "0");
+    EXPECT_EQ(stored.ReadString("play", "landing_preview", ""), "0");
+    EXPECT_EQ(stored.ReadString("play", "messages", ""), "1");
     EXPECT_EQ(stored.ReadString("extra", "keep", ""), "me");
 
     // Changes without OK are undone by the next showing.
+    f_options.cb_preview->setChecked(true);
+    f_options.cb_messages->setChecked(false);
     f_options.tb_alpha->setValue(30);
     f_options.cb_alpha->setChecked(false);
     SoundRow(sePick).box->setChecked(true);
@@ -279,6 +286,8 @@ TEST_F(OptionsWindowTest, OkStoresEverySettingAndAShowingReadsThemBack) {
     EXPECT_EQ(f_options.tb_alpha->value(), 128);
     EXPECT_TRUE(f_options.cb_alpha->isChecked() && f_main.AlphaBlend());
     EXPECT_FALSE(SoundRow(sePick).box->isChecked() || game.app.cb_pick);
+    EXPECT_FALSE(f_options.cb_preview->isChecked() || game.app.landing_preview);
+    EXPECT_TRUE(f_options.cb_messages->isChecked() && game.app.messages);
     EXPECT_TRUE(f_options.cb_loop->isChecked() && !f_options.cb_loop_all->isChecked());
     EXPECT_FALSE(f_options.bt_next->isEnabled());
     EXPECT_TRUE(f_options.bt_browse->isEnabled());

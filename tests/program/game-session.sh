@@ -23,6 +23,26 @@ game_program="$scratch/game/tilvora"
 mkdir -m 700 "$scratch/runtime"
 theme_info=$("$session_theme_tool" info "$scratch/game/data/themes/Tilvora.tvt")
 
+# Sets KEY of SECTION in the scratch game's settings.ini to VALUE, keeping the rest.
+SetSetting() {
+    local file="$scratch/game/data/settings.ini"
+    awk -v header="[$1]" -v key="$2" -v value="$3" '
+        $0 == header { inside = 1; print; next }
+        /^\[/ { if (inside && !done) { print key "=" value; done = 1 } inside = 0 }
+        inside && index($0, key "=") == 1 { if (!done) print key "=" value; done = 1; next }
+        { print }
+        END { if (!done) { if (!inside) print header; print key "=" value } }' \
+        "$file" >"$file.new"
+    mv "$file.new" "$file"
+}
+
+# The board checks read a cell without a letter as empty: the preview of announced letters
+# stays off unless a test turns it on. A test whose game shows the preview (the installed
+# game keeps the shipped settings) sets preview_shown=1, and only the rim of each cell,
+# which a preview leaves free, is read.
+SetSetting play landing_preview 0
+preview_shown=0
+
 # Ends the script with MESSAGE and the end of the game's output.
 Fail() {
     echo "FAIL: $*" >&2
@@ -179,14 +199,17 @@ ClickCell() {
         $((grid_top + $2 * cell_height + cell_height / 2))
 }
 
-# The board of a screenshot, one line per row: "." for a cell whose inside shows only the
-# grid brush colour (an empty cell), "#" for anything else (a letter or an explosion).
-# Inside each cell, other colours turn white and then the brush colour black.
+# The board of a screenshot, one line per row: "." for a cell whose inside (or rim) shows
+# only the grid brush colour (an empty cell), "#" for anything else (a letter or an
+# explosion). Inside each cell, other colours turn white and then the brush colour black.
 BoardPattern() {
     local w=$((scale * cell_width)) h=$((scale * cell_height))
     local left=$((win_x + scale * grid_left)) top=$((win_y + scale * grid_top))
+    local inside=(-shave "$((3 * scale))x$((3 * scale))")
+    [ "$preview_shown" = 0 ] ||
+        inside=(-crop "$((w - 6 * scale))x$((3 * scale))+$((3 * scale))+$((3 * scale))" +repage)
     convert "$1" -crop "$((10 * w))x$((10 * h))+$left+$top" +repage -crop "${w}x$h" +repage \
-        -shave "$((3 * scale))x$((3 * scale))" -fill white +opaque "$empty_cell_color" \
+        "${inside[@]}" -fill white +opaque "$empty_cell_color" \
         -fill black -opaque "$empty_cell_color" -format '%[max]\n' info: |
         awk '{ row = row ($0 == 0 ? "." : "#") } NR % 10 == 0 { print row; row = "" }'
 }

@@ -24,6 +24,7 @@ installed=$(PrefixListing)
 seed=2024
 unset XDG_DATA_HOME
 game_program="$prefix/bin/tilvora"
+preview_shown=1 # the shipped settings show it
 StartGame HOME="$home" TILVORA_SEED="$seed"
 WaitForWindow
 for made in dictionaries/English.tvd themes/Tilvora.tvt music settings.ini saves; do

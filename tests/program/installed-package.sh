@@ -72,6 +72,7 @@ game_program=$(PATH=$debian_user_path command -v "$exec_name") ||
 mkdir "$home"
 seed=2024
 unset XDG_DATA_HOME
+preview_shown=1 # the shipped settings show it
 StartGame HOME="$home" TILVORA_SEED="$seed"
 WaitForWindow
 [ -s "$home/.local/share/tilvora/data/settings.ini" ] ||
