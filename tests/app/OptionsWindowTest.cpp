@@ -126,7 +126,9 @@ TEST_F(OptionsWindowTest, StartUpAppliesTheShippedSettingsAndStartsTheGame) {
     EXPECT_EQ(f_options.lbx_dict->currentItem()->text(), "English");
     EXPECT_EQ(Texts(*f_options.lbx_dict).size(), kShippedDictionaries);
     EXPECT_EQ(f_options.lb_numwords->text().left(6), "Total ");
-    EXPECT_EQ(Texts(*f_options.lbx_theme), QStringList{"Tilvora Night"});
+    QStringList themes = Texts(*f_options.lbx_theme);
+    themes.sort();
+    EXPECT_EQ(themes, (QStringList{"Tilvora Daylight", "Tilvora High Contrast", "Tilvora Night"}));
     EXPECT_EQ(f_options.mem_desc->toPlainText().toStdString(), f_main.Theme().theme_info);
     // "Loop throw available tracks" switches the music on and starts the playlist.
     EXPECT_TRUE(game.app.cb_music && f_options.cb_music->isChecked());
@@ -357,6 +359,20 @@ TEST_F(OptionsWindowTest, ARestoredWindowKeepsItsChoices) {
     f_options.showNormal();
     EXPECT_EQ(game.app.dictionary_file, "Cars.tvd");
     EXPECT_EQ(f_options.tb_alpha->value(), 128);
+    f_options.close();
+}
+
+TEST_F(OptionsWindowTest, EveryShippedThemeShowsAtOnceWhenPicked) {
+    ASSERT_TRUE(f_options.StartUp(""));
+    f_options.show();
+    f_options.page_ctl->setCurrentIndex(1);
+    for (const char* name : {"Tilvora Daylight", "Tilvora High Contrast", "Tilvora Night"}) {
+        f_options.lbx_theme->setCurrentRow(Row(*f_options.lbx_theme, name));
+        EXPECT_EQ(f_main.Theme().theme_name, name);
+        EXPECT_EQ(f_main.size(), f_main.Theme().bmp_normal.size()) << name;
+        EXPECT_EQ(f_options.mem_desc->toPlainText().toStdString(), f_main.Theme().theme_info);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
     f_options.close();
 }
 

@@ -27,7 +27,8 @@ game_program="$prefix/bin/tilvora"
 preview_shown=1 # the shipped settings show it
 StartGame HOME="$home" TILVORA_SEED="$seed"
 WaitForWindow
-for made in dictionaries/English.tvd themes/Tilvora.tvt music settings.ini saves; do
+for made in dictionaries/English.tvd themes/Tilvora.tvt themes/Daylight.tvt \
+    themes/HighContrast.tvt music settings.ini saves; do
     [ -e "$user_data/$made" ] || Fail "the first start made no $made in $user_data"
 done
 MoveALetter "$seed"

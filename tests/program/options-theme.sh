@@ -1,37 +1,34 @@
 #!/usr/bin/env bash
-# Key "o" opens the options window; a theme chosen on its Theme tab shows at once, and Cancel
-# (Escape) puts the stored theme back.
+# Key "o" opens the options window; each theme chosen on its Theme tab shows at once, and
+# Cancel (Escape) puts the stored theme back.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=game-session.sh
 source "$(dirname "$0")/game-session.sh" "$@"
 
-# A second theme: the default one with its background in negative colours.
+# The list shows the packages sorted by file name, whatever the case.
 themes=$scratch/game/data/themes
-python3 - "$themes/Tilvora.tvt" "$scratch/normal.bmp" <<'PYTHON'
+mapfile -t packages < <(ls "$themes" | LC_ALL=C sort -f)
+[ "${#packages[@]}" -ge 3 ] || Fail "the game ships ${#packages[@]} themes, not three"
+
+# The colour of the probe in the background picture of package NAME.
+ExpectedBackground() {
+    python3 - "$themes/$1" "$scratch/normal.bmp" <<'PYTHON'
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1]) as package:
     open(sys.argv[2], "wb").write(package.read("normal.bmp"))
 PYTHON
-convert "$scratch/normal.bmp" -negate "BMP3:$scratch/negative.bmp"
-python3 - "$themes/Tilvora.tvt" "$themes/Negative.tvt" "$scratch/negative.bmp" <<'PYTHON'
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[1]) as source, zipfile.ZipFile(sys.argv[2], "w") as target:
-    for member in source.namelist():
-        data = source.read(member)
-        if member == "normal.bmp":
-            data = open(sys.argv[3], "rb").read()
-        elif member == "def.ini":
-            data = data.replace(b"name=Tilvora Night", b"name=Negative Night")
-        target.writestr(member, data)
-PYTHON
+    PixelAt "$scratch/normal.bmp" "$probe_x" "$probe_y"
+}
+BackgroundIs() {
+    [ "$(PixelAt "$(Screenshot)" $((win_x + scale * probe_x)) $((win_y + scale * probe_y)))" = "$1" ]
+}
 
 PaintRoot '#3A5F0B'
 StartGame
 WaitForWindow
-# A background pixel beside the board.
-probe_x=$((win_x + scale * grid_left / 2)) probe_y=$((win_y + win_height / 2))
+# A background pixel beside the board, in the window's own pixels.
+probe_x=$((grid_left / 2)) probe_y=$((win_height / scale / 2))
 WaitUntil 30 WindowPainted || Fail "the window was not painted"
-before=$(PixelAt "$shot" "$probe_x" "$probe_y")
 
 OptionsWindow() {
     TitledWindows '^Options$'
@@ -42,18 +39,22 @@ options=$(OptionsWindow)
 eval "$(xdotool getwindowgeometry --shell "$options")"
 xdotool windowfocus --sync "$options" key ctrl+Tab
 
-BackgroundChanged() {
-    [ "$(PixelAt "$(Screenshot)" "$probe_x" "$probe_y")" != "$before" ]
-}
-BackgroundRestored() {
-    ! BackgroundChanged
-}
-# The list is sorted by file name, so Negative.tvt comes first; it starts 26 pixels below the
-# tabs.
+# The list starts 26 pixels below the tabs: click its first entry, then go down the list.
+# Every theme has a background of its own, so each step must show the next one.
 xdotool mousemove $((X + 60)) $((Y + 60)) click 1
-WaitUntil 30 BackgroundChanged || Fail "the chosen theme did not show"
-
+for ((row = 0; row < ${#packages[@]}; ++row)); do
+    [ "$row" -eq 0 ] || xdotool key Down
+    expected=$(ExpectedBackground "${packages[row]}")
+    WaitUntil 30 BackgroundIs "$expected" || Fail "${packages[row]} did not show when chosen"
+done
+# Cancel must put the stored theme back in place of another.
+if [ "${packages[row - 1]}" = Tilvora.tvt ]; then
+    xdotool key Up
+    expected=$(ExpectedBackground "${packages[row - 2]}")
+    WaitUntil 30 BackgroundIs "$expected" || Fail "${packages[row - 2]} did not show again"
+fi
 xdotool key Escape
 WaitUntil 30 eval '[ -z "$(OptionsWindow)" ]' || Fail "Escape did not close the options window"
-WaitUntil 30 BackgroundRestored || Fail "the stored theme did not come back after Cancel"
+expected=$(ExpectedBackground Tilvora.tvt)
+WaitUntil 30 BackgroundIs "$expected" || Fail "the stored theme did not come back after Cancel"
 grep -qx 'theme=Tilvora.tvt' "$scratch/game/data/settings.ini" || Fail "Cancel wrote the settings"

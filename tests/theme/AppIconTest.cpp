@@ -1,6 +1,6 @@
 // The application icon: pictures of every installed size and an SVG drawn from the same shapes.
 #include "AppIcon.h"
-#include "DefaultTheme.h"
+#include "GeneratedThemes.h"
 #include "ThemeLayout.h"
 #include "ThemeTestFonts.h"
 

@@ -1,5 +1,5 @@
 #include "PackageWriter.h"
-#include "DefaultTheme.h"
+#include "GeneratedThemes.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "ThemeCheck.h"
-#include "DefaultTheme.h"
+#include "GeneratedThemes.h"
 #include "IniFile.h"
 #include "PackageFixture.h"
 #include "ThemeTestFonts.h"
@@ -31,14 +31,14 @@ std::vector<std::string> SortedProblems(const std::string& name,
 
 // The default theme with the mistakes theme authors make.
 std::vector<package_member_t> FaultyTheme() {
-    std::string description = DefaultThemeDescription();
+    std::string description = ThemeDescriptionIni(night_style);
     description.replace(description.find("\nbtnExit=\n"), 10, "\n");
     IniFile ini = IniFile::Parse(description);
     ini.WriteInteger("opt_btnUndo", "x1", 100);    // into btnNew
     ini.WriteInteger("opt_btnOptions", "x2", 700); // past the right edge
     ini.WriteInteger("grid", "left", 400);         // board past the right edge
     std::vector<package_member_t> members;
-    for (package_member_t& member : DefaultThemeMembers(testing::Fonts())) {
+    for (package_member_t& member : ThemeMembers(testing::Fonts(), night_style)) {
         if (member.name == "def.ini")
             member.bytes = QByteArray::fromStdString(ini.Text());
         else if (member.name == "over.bmp")
@@ -72,10 +72,10 @@ TEST(ThemeCheck, ListsEveryMistake) {
 
 TEST(ThemeCheck, SizesThatWrapAt32BitsDoNotFit) {
     // 10 x $1999999A wraps to 4 in 32 bits: a board and digit row that seemed to fit.
-    IniFile ini = IniFile::Parse(DefaultThemeDescription());
+    IniFile ini = IniFile::Parse(ThemeDescriptionIni(night_style));
     ini.WriteString("grid", "cell_width", "$1999999A");
     ini.WriteString("scores", "digit_width", "$1999999A");
-    std::vector<package_member_t> members = DefaultThemeMembers(testing::Fonts());
+    std::vector<package_member_t> members = ThemeMembers(testing::Fonts(), night_style);
     for (package_member_t& member : members) {
         if (member.name == "def.ini")
             member.bytes = QByteArray::fromStdString(ini.Text());

@@ -14,19 +14,25 @@ float LargestStep(const samples_t& samples) {
     return largest;
 }
 
+// Every style's sounds, since each style changes their pitch and decay.
 TEST(ThemeSounds, LoopedSoundJoinsWithoutAClick) {
-    const samples_t loop = MoveSound();
-    ASSERT_FALSE(loop.empty());
-    EXPECT_LE(std::abs(loop.front() - loop.back()), LargestStep(loop));
+    for (const theme_style_t* style : theme_styles) {
+        const samples_t loop = MoveSound(style->sound);
+        ASSERT_FALSE(loop.empty());
+        EXPECT_LE(std::abs(loop.front() - loop.back()), LargestStep(loop)) << style->name;
+    }
 }
 
 TEST(ThemeSounds, OneShotsStartAndEndInSilence) {
-    for (const samples_t& sound : {PickSound(), NoPathSound(), ExplosionSound(), LevelUpSound(),
-                                   ButtonOverSound(), ButtonDownSound()}) {
-        ASSERT_FALSE(sound.empty());
-        EXPECT_LT(std::abs(sound.front()), 0.01f);
-        EXPECT_LT(std::abs(sound.back()), 0.01f);
-        EXPECT_GT(LargestStep(sound), 0.01f) << "not silent throughout";
+    for (const theme_style_t* style : theme_styles) {
+        const sound_style_t& s = style->sound;
+        for (const samples_t& sound : {PickSound(s), NoPathSound(s), ExplosionSound(s),
+                                       LevelUpSound(s), ButtonOverSound(s), ButtonDownSound(s)}) {
+            ASSERT_FALSE(sound.empty());
+            EXPECT_LT(std::abs(sound.front()), 0.01f) << style->name;
+            EXPECT_LT(std::abs(sound.back()), 0.01f) << style->name;
+            EXPECT_GT(LargestStep(sound), 0.01f) << style->name << ": silent throughout";
+        }
     }
 }
 

@@ -10,28 +10,17 @@ namespace tilvora {
 
 namespace {
 
-struct plate_colors_t {
-    QColor top;
-    QColor bottom;
-    QColor border;
-    QColor text;
-};
-
-plate_colors_t PlateColors(std::string_view name, ButtonLook look) {
+const plate_style_t& PlateColors(const button_style_t& style, std::string_view name,
+                                 ButtonLook look) {
     switch (look) {
     case ButtonLook::over:
-        if (name == button_exit) // a warmer warning for the one button that ends the game
-            return {QColor(0xc0, 0x4a, 0x4a), QColor(0x86, 0x26, 0x30), layout::gold,
-                    QColor(0xff, 0xf1, 0xc8)};
-        return {QColor(0x5a, 0x5f, 0xb4), QColor(0x37, 0x3b, 0x86), layout::gold,
-                QColor(0xff, 0xf1, 0xc8)};
+        return name == button_exit ? style.exit_over : style.over;
     case ButtonLook::pressed:
-        return {QColor(0x1a, 0x1c, 0x40), QColor(0x2c, 0x30, 0x68), layout::gold, layout::gold};
+        return style.pressed;
     case ButtonLook::normal:
         break;
     }
-    return {QColor(0x3e, 0x42, 0x82), QColor(0x25, 0x28, 0x55), layout::gold_dark,
-            QColor(0xe4, 0xdd, 0xc6)};
+    return style.normal;
 }
 
 // Icons are drawn in a 16 x 16 box centred on the origin.
@@ -98,11 +87,12 @@ void PaintIcon(QPainter& p, std::string_view name) {
     }
 }
 
-void PaintPlate(QPainter& p, const QRectF& plate, ButtonLook look, const plate_colors_t& colors) {
+void PaintPlate(QPainter& p, const QRectF& plate, ButtonLook look, const button_style_t& style,
+                const plate_style_t& colors) {
     const double radius = plate.height() < 30 ? 7 : 9;
     if (look == ButtonLook::over) {
         for (int ring = 3; ring >= 1; --ring) {
-            QColor glow = layout::gold;
+            QColor glow = style.glow;
             glow.setAlpha(28 * (4 - ring));
             p.setPen(QPen(glow, ring * 1.5));
             p.setBrush(Qt::NoBrush);
@@ -114,11 +104,9 @@ void PaintPlate(QPainter& p, const QRectF& plate, ButtonLook look, const plate_c
     fill.setColorAt(0, colors.top);
     fill.setColorAt(1, colors.bottom);
     p.setBrush(fill);
-    p.setPen(QPen(colors.border, 1.4));
+    p.setPen(QPen(colors.border, style.border_width));
     p.drawRoundedRect(plate, radius, radius);
-    const QColor sheen =
-        look == ButtonLook::pressed ? QColor(0, 0, 0, 90) : QColor(255, 255, 255, 60);
-    p.setPen(QPen(sheen, 1));
+    p.setPen(QPen(look == ButtonLook::pressed ? style.pressed_sheen : style.sheen, 1));
     p.drawLine(QPointF(plate.left() + radius, plate.top() + 2),
                QPointF(plate.right() - radius, plate.top() + 2));
 }
@@ -126,15 +114,15 @@ void PaintPlate(QPainter& p, const QRectF& plate, ButtonLook look, const plate_c
 } // namespace
 
 void PaintButton(QPainter& p, const layout::button_t& button, ButtonLook look,
-                 const theme_fonts_t& fonts) {
+                 const theme_fonts_t& fonts, const button_style_t& style) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     // Only the button's rectangle is ever copied from a look, so the glow must stay inside it.
     p.setClipRect(button.rect, Qt::IntersectClip);
-    const plate_colors_t colors = PlateColors(button.name, look);
+    const plate_style_t& colors = PlateColors(style, button.name, look);
     const QRectF plate = QRectF(button.rect).adjusted(3.5, 3.5, -2.5, -2.5);
-    PaintPlate(p, plate, look, colors);
+    PaintPlate(p, plate, look, style, colors);
 
     const double shift = look == ButtonLook::pressed ? 1.0 : 0.0;
     const QFont font = PixelFont(fonts.sans, 13);
@@ -154,7 +142,7 @@ void PaintButton(QPainter& p, const layout::button_t& button, ButtonLook look,
 
     if (!text.isEmpty()) {
         p.setFont(font);
-        p.setPen(QColor(0, 0, 0, 120));
+        p.setPen(style.caption_shadow);
         const QRectF text_box(left + icon_width + gap, plate.top() + shift, text_width + 2,
                               plate.height());
         p.drawText(text_box.translated(0, 1), Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -1,4 +1,4 @@
-// The default theme's skinned buttons: a plate in one of three looks with an icon and a label.
+// A theme's skinned buttons: a plate in one of three looks with an icon and a label.
 #pragma once
 
 #include "SkinPictures.h"
@@ -7,6 +7,6 @@
 namespace tilvora {
 
 void PaintButton(QPainter& painter, const layout::button_t& button, ButtonLook look,
-                 const theme_fonts_t& fonts);
+                 const theme_fonts_t& fonts, const button_style_t& style);
 
 } // namespace tilvora

@@ -10,24 +10,25 @@
 
 namespace tilvora {
 
-QImage PaintFontPicture(const theme_fonts_t& fonts) {
+QImage PaintFontPicture(const theme_fonts_t& fonts, const theme_style_t& style) {
     const int cell = layout::cell;
     QImage image(panel_glyph_columns * cell, glyph_rows * cell, QImage::Format_RGB32);
-    image.fill(layout::board_fill);
+    image.fill(style.board_fill);
     QPainter p(&image);
     for (int row = 0; row < glyph_rows; ++row) {
         for (int column = 0; column < panel_glyph_columns; ++column)
             PaintLetterTile(p, QRectF(column * cell, row * cell, cell, cell),
-                            QChar(first_glyph_letter + row), letter_glow[column], fonts);
+                            QChar(first_glyph_letter + row), letter_glow[column], fonts,
+                            style.tile);
     }
     return image;
 }
 
-QImage PaintDigitsPicture(const theme_fonts_t& fonts) {
+QImage PaintDigitsPicture(const theme_fonts_t& fonts, const theme_style_t& style) {
     const int width = layout::digit_width;
     const int height = layout::digit_height;
     QImage image(digit_glyphs * width, height, QImage::Format_RGB32);
-    image.fill(layout::display_fill);
+    image.fill(style.display_fill);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -35,16 +36,16 @@ QImage PaintDigitsPicture(const theme_fonts_t& fonts) {
     for (int digit = 0; digit < digit_glyphs; ++digit) {
         const QRectF box(digit * width, 0, width, height);
         p.setClipRect(box);
-        QColor ghost = layout::amber;
-        ghost.setAlpha(22);
+        QColor ghost = style.digit;
+        ghost.setAlpha(style.digit_ghost_alpha);
         p.setPen(ghost);
         p.drawText(box, Qt::AlignCenter, "8");
-        QColor glow = layout::amber;
-        glow.setAlpha(45);
+        QColor glow = style.digit;
+        glow.setAlpha(style.digit_glow_alpha);
         p.setPen(glow);
         for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
             p.drawText(box.translated(offset), Qt::AlignCenter, QString::number(digit));
-        p.setPen(layout::amber);
+        p.setPen(style.digit);
         p.drawText(box, Qt::AlignCenter, QString::number(digit));
     }
     return image;
@@ -57,28 +58,28 @@ QColor WithAlpha(QColor color, double alpha) {
     return color;
 }
 
-void PaintBurst(QPainter& p, const QPointF& centre, double t) {
+void PaintBurst(QPainter& p, const QPointF& centre, double t, const explosion_style_t& style) {
     // A hot core that swells and fades, a shock ring, then smoke.
     const double core = 4 + 11 * std::sin(std::min(t * 1.6, 1.0) * std::numbers::pi / 2);
     QRadialGradient fire(centre, core);
-    fire.setColorAt(0, WithAlpha(QColor(255, 255, 235), 1 - t * 1.2));
-    fire.setColorAt(0.35, WithAlpha(QColor(255, 214, 90), 1 - t));
-    fire.setColorAt(0.7, WithAlpha(QColor(240, 110, 40), 0.9 - t));
-    fire.setColorAt(1, WithAlpha(QColor(180, 40, 30), 0));
+    fire.setColorAt(0, WithAlpha(style.fire[0], 1 - t * 1.2));
+    fire.setColorAt(0.35, WithAlpha(style.fire[1], 1 - t));
+    fire.setColorAt(0.7, WithAlpha(style.fire[2], 0.9 - t));
+    fire.setColorAt(1, WithAlpha(style.fire[3], 0));
     p.setPen(Qt::NoPen);
     p.setBrush(fire);
     p.drawEllipse(centre, core, core);
     if (t > 0.05 && t < 0.75) {
         const double ring = 6 + 14 * t;
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(WithAlpha(QColor(255, 200, 120), 0.8 * (1 - t / 0.75)), 2.0 - t));
+        p.setPen(QPen(WithAlpha(style.ring, 0.8 * (1 - t / 0.75)), style.ring_width - t));
         p.drawEllipse(centre, ring, ring);
     }
     if (t > 0.4) {
         const double smoke = 9 + 6 * t;
         QRadialGradient cloud(centre, smoke);
-        cloud.setColorAt(0, WithAlpha(QColor(120, 110, 140), 0.5 * (1 - t)));
-        cloud.setColorAt(1, WithAlpha(QColor(120, 110, 140), 0));
+        cloud.setColorAt(0, WithAlpha(style.smoke, 0.5 * (1 - t)));
+        cloud.setColorAt(1, WithAlpha(style.smoke, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(cloud);
         p.drawEllipse(centre, smoke, smoke);
@@ -86,7 +87,7 @@ void PaintBurst(QPainter& p, const QPointF& centre, double t) {
 }
 
 // Jagged flame rays for the first half of the burst.
-void PaintRays(QPainter& p, const QPointF& centre, double t) {
+void PaintRays(QPainter& p, const QPointF& centre, double t, const explosion_style_t& style) {
     if (t >= 0.6)
         return;
     QPainterPath rays;
@@ -100,15 +101,15 @@ void PaintRays(QPainter& p, const QPointF& centre, double t) {
     }
     rays.closeSubpath();
     QRadialGradient flame(centre, 22);
-    flame.setColorAt(0, WithAlpha(QColor(255, 240, 170), 1 - t / 0.6));
-    flame.setColorAt(0.6, WithAlpha(QColor(255, 140, 40), 0.9 * (1 - t / 0.6)));
-    flame.setColorAt(1, WithAlpha(QColor(200, 50, 20), 0));
+    flame.setColorAt(0, WithAlpha(style.rays[0], 1 - t / 0.6));
+    flame.setColorAt(0.6, WithAlpha(style.rays[1], 0.9 * (1 - t / 0.6)));
+    flame.setColorAt(1, WithAlpha(style.rays[2], 0));
     p.setPen(Qt::NoPen);
     p.setBrush(flame);
     p.drawPath(rays);
 }
 
-void PaintSparks(QPainter& p, const QPointF& centre, double t) {
+void PaintSparks(QPainter& p, const QPointF& centre, double t, const QColor& spark) {
     ArtRandom random(7);
     for (int i = 0; i < 14; ++i) {
         const double angle = (i + random.Next() * 0.6) * 2 * std::numbers::pi / 14;
@@ -117,26 +118,26 @@ void PaintSparks(QPainter& p, const QPointF& centre, double t) {
         const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * distance;
         const double size = std::max(0.4, 1.8 * (1 - t));
         p.setPen(Qt::NoPen);
-        p.setBrush(WithAlpha(QColor(255, 236, 160), 1.1 - t));
+        p.setBrush(WithAlpha(spark, 1.1 - t));
         p.drawEllipse(at, size, size);
     }
 }
 
 } // namespace
 
-QImage PaintExplosionPicture() {
+QImage PaintExplosionPicture(const theme_style_t& style) {
     const int tile = board_tile_size;
     QImage image(explosion_frames * tile, tile, QImage::Format_RGB32);
-    image.fill(layout::board_fill);
+    image.fill(style.board_fill);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int frame = 0; frame < explosion_frames; ++frame) {
         const double t = frame / double(explosion_frames - 1);
         p.setClipRect(QRect(frame * tile, 0, tile, tile));
         const QPointF centre(frame * tile + tile / 2.0, tile / 2.0);
-        PaintRays(p, centre, t);
-        PaintBurst(p, centre, t);
-        PaintSparks(p, centre, t);
+        PaintRays(p, centre, t, style.explosion);
+        PaintBurst(p, centre, t, style.explosion);
+        PaintSparks(p, centre, t, style.explosion.spark);
     }
     return image;
 }

@@ -1,8 +1,9 @@
-// The default theme's glyph pictures: letters with their animation columns, digits, explosion.
+// A theme's glyph pictures: letters with their animation columns, digits, explosion.
 #pragma once
 
 #include "ThemeArt.h"
 #include "ThemeContract.h"
+#include "ThemeStyle.h"
 
 #include <QImage>
 
@@ -15,8 +16,8 @@ namespace tilvora {
 inline constexpr std::array<double, panel_glyph_columns> letter_glow{0.0, 0.0,  0.4, 0.75,
                                                                      1.0, 0.75, 0.4, 0.15};
 
-QImage PaintFontPicture(const theme_fonts_t& fonts);
-QImage PaintDigitsPicture(const theme_fonts_t& fonts);
-QImage PaintExplosionPicture();
+QImage PaintFontPicture(const theme_fonts_t& fonts, const theme_style_t& style);
+QImage PaintDigitsPicture(const theme_fonts_t& fonts, const theme_style_t& style);
+QImage PaintExplosionPicture(const theme_style_t& style);
 
 } // namespace tilvora

@@ -1,7 +1,8 @@
-// The default theme's window: its background in the three button looks, and its shape.
+// A theme's window: its background in the three button looks, and its shape.
 #pragma once
 
 #include "ThemeArt.h"
+#include "ThemeStyle.h"
 
 #include <QImage>
 
@@ -10,7 +11,7 @@ namespace tilvora {
 enum class ButtonLook { normal, over, pressed };
 
 // The whole window with every button in one look.
-QImage PaintWindow(ButtonLook look, const theme_fonts_t& fonts);
+QImage PaintWindow(ButtonLook look, const theme_fonts_t& fonts, const theme_style_t& style);
 // Black where the window is, white where it is cut away (rounded corners).
 QImage PaintWindowMask();
 

@@ -1,4 +1,4 @@
-// Painting helpers shared by the default theme's pictures: fonts, colour mixing, letter tiles.
+// Painting helpers shared by the generated themes' pictures: fonts, colour mixing, letter tiles.
 #pragma once
 
 #include <QColor>
@@ -19,9 +19,11 @@ struct theme_fonts_t {
 
 QFont PixelFont(const QString& family, int pixel_size, QFont::Weight weight = QFont::Bold);
 QColor Mix(const QColor& from, const QColor& to, double amount);
-// A rounded ivory tile with its letter; glow from 0 (resting) to 1 lifts and lights it.
+struct tile_style_t;
+
+// A rounded tile with its letter; glow from 0 (resting) to 1 lifts and lights it.
 void PaintLetterTile(QPainter& painter, const QRectF& cell, QChar letter, double glow,
-                     const theme_fonts_t& fonts);
+                     const theme_fonts_t& fonts, const tile_style_t& style);
 
 // A small deterministic generator, so every build draws the same stars and sparks.
 class ArtRandom {

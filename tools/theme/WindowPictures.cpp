@@ -1,6 +1,7 @@
 #include "WindowPictures.h"
 
 #include "ThemeLayout.h"
+#include "ThemeStyle.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -48,7 +49,7 @@ QImage PaintNameWindowBackground(const theme_fonts_t& fonts) {
     for (int i = 0; i < word.size(); ++i) {
         const QRectF cell(left + i * tile, 194, tile, tile);
         p.fillRect(cell, layout::list_back); // the window colour the default theme sets
-        PaintLetterTile(p, cell, word[i], i % 2 == 0 ? 0.0 : 0.4, fonts);
+        PaintLetterTile(p, cell, word[i], i % 2 == 0 ? 0.0 : 0.4, fonts, night_style.tile);
     }
     return image;
 }
@@ -69,7 +70,7 @@ QImage PaintLogo(const theme_fonts_t& fonts) {
         p.translate(centre);
         p.rotate(angle);
         p.scale(scale, scale);
-        PaintLetterTile(p, QRectF(-16, -16, 32, 32), letter, glow, fonts);
+        PaintLetterTile(p, QRectF(-16, -16, 32, 32), letter, glow, fonts, night_style.tile);
         p.restore();
     };
     tile(QPointF(30, 80), -16, 1.5, 'w', 0.0);

@@ -1,6 +1,6 @@
-// tilvora-theme: makes, inspects and checks theme packages and generates the default theme and
+// tilvora-theme: makes, inspects and checks theme packages and generates the shipped themes and
 // the application icon.
-#include "DefaultTheme.h"
+#include "GeneratedThemes.h"
 #include "PackageWriter.h"
 #include "ThemeCheck.h"
 #include "ThemeInfo.h"
@@ -23,7 +23,8 @@ constexpr const char* usage =
     "usage: tilvora-theme pack DIR -o OUT.tvt\n"
     "       tilvora-theme info PACKAGE\n"
     "       tilvora-theme check PACKAGE\n"
-    "       tilvora-theme generate DIR --font SANS.ttf --title-font SERIF.ttf [--extras DIR]\n"
+    "       tilvora-theme generate DIR --font SANS.ttf --title-font SERIF.ttf\n"
+    "                     [--style night|daylight|high-contrast] [--extras DIR]\n"
     "       tilvora-theme icon DIR --font SANS.ttf\n";
 
 // The value after option name, if given.
@@ -68,13 +69,24 @@ QString FontFamily(const std::string& path) {
     return families.front();
 }
 
+// The style named by --style; the default theme's without one.
+const theme_style_t& ChosenStyle(const arguments_t& args) {
+    const auto name = Option(args, "--style");
+    if (!name)
+        return night_style;
+    if (const theme_style_t* style = FindThemeStyle(*name))
+        return *style;
+    throw std::invalid_argument("unknown style \"" + *name + "\"");
+}
+
 int Generate(const arguments_t& args) {
     const auto sans = Option(args, "--font");
     const auto serif = Option(args, "--title-font");
     if (args.size() < 6 || !sans || !serif)
         throw std::invalid_argument("generate needs DIR --font FILE --title-font FILE");
+    const theme_style_t& style = ChosenStyle(args);
     const theme_fonts_t fonts{FontFamily(*sans), FontFamily(*serif)};
-    WriteMembers(args[1], DefaultThemeMembers(fonts));
+    WriteMembers(args[1], ThemeMembers(fonts, style));
     if (const auto extras = Option(args, "--extras"))
         WriteMembers(*extras, DefaultWindowExtras(fonts));
     return 0;

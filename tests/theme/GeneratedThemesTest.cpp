@@ -1,4 +1,4 @@
-#include "DefaultTheme.h"
+#include "GeneratedThemes.h"
 #include "PackageFixture.h"
 #include "ThemeCheck.h"
 #include "ThemeInfo.h"
@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <set>
 
 namespace tilvora {
 namespace {
@@ -24,25 +25,64 @@ QByteArray FileBytes(const std::string& path) {
     return file.readAll();
 }
 
-class DefaultTheme : public ::testing::Test {
+// Each style's package, written once for the whole suite.
+class GeneratedTheme : public ::testing::TestWithParam<const theme_style_t*> {
   protected:
-    static void SetUpTestSuite() { WritePackage(package, DefaultThemeMembers(testing::Fonts())); }
-    static void TearDownTestSuite() { QFile::remove(QString::fromStdString(package)); }
-    static inline const std::string package = ScratchPath("default.tvt");
+    static std::string Package(const theme_style_t& style) {
+        const std::string path = ScratchPath(std::string(style.name) + ".tvt");
+        if (written.insert(path).second)
+            WritePackage(path, ThemeMembers(testing::Fonts(), style));
+        return path;
+    }
+    static void TearDownTestSuite() {
+        for (const std::string& path : written)
+            QFile::remove(QString::fromStdString(path));
+        written.clear();
+    }
+    const theme_style_t& style = *GetParam();
+    const std::string package = Package(style);
+
+  private:
+    static inline std::set<std::string> written;
 };
 
-TEST_F(DefaultTheme, PassesTheCheck) {
+INSTANTIATE_TEST_SUITE_P(Styles, GeneratedTheme, ::testing::ValuesIn(theme_styles),
+                         [](const auto& info) {
+                             std::string name(info.param->name);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_P(GeneratedTheme, PassesTheCheckAndCarriesItsName) {
     EXPECT_EQ(CheckThemePackage(package), std::vector<std::string>{});
+    EXPECT_EQ(LoadThemePackage(package).theme_name, style.title);
 }
 
-TEST_F(DefaultTheme, IsTheSameFromBuildToBuild) {
+TEST(GeneratedThemes, DefaultThemeIsTheSameFromBuildToBuild) {
+    const std::string first = ScratchPath("default_first.tvt");
     const std::string again = ScratchPath("default_again.tvt");
-    WritePackage(again, DefaultThemeMembers(testing::Fonts()));
-    EXPECT_EQ(FileBytes(again), FileBytes(package));
+    WritePackage(first, ThemeMembers(testing::Fonts(), night_style));
+    WritePackage(again, ThemeMembers(testing::Fonts(), night_style));
+    EXPECT_EQ(FileBytes(again), FileBytes(first));
+    QFile::remove(QString::fromStdString(first));
     QFile::remove(QString::fromStdString(again));
 }
 
-TEST_F(DefaultTheme, HasAShapedWindowAndEveryCommandButton) {
+TEST(GeneratedThemes, StylesLookAndSoundTheirOwn) {
+    std::set<QByteArray> members;
+    size_t count = 0;
+    for (const theme_style_t* style : theme_styles) {
+        EXPECT_EQ(FindThemeStyle(style->name), style);
+        for (const package_member_t& member : ThemeMembers(testing::Fonts(), *style)) {
+            if (member.name != "mask.bmp") // all share the window's shape
+                members.insert(member.bytes), ++count;
+        }
+    }
+    EXPECT_EQ(members.size(), count);
+    EXPECT_EQ(FindThemeStyle("dusk"), nullptr);
+}
+
+TEST_P(GeneratedTheme, HasAShapedWindowAndEveryCommandButton) {
     const theme_t theme = LoadThemePackage(package);
     const auto region = RegionFromMask(theme.bmp_mask, qRgb(255, 255, 255));
     ASSERT_TRUE(region);
@@ -66,7 +106,7 @@ TEST_F(DefaultTheme, HasAShapedWindowAndEveryCommandButton) {
         << "outside the buttons the three pictures agree";
 }
 
-TEST_F(DefaultTheme, SelectedLetterPulsesAndRestsInColumnOne) {
+TEST_P(GeneratedTheme, SelectedLetterPulsesAndRestsInColumnOne) {
     const theme_t theme = LoadThemePackage(package);
     const auto tile = [&](int column, int row) {
         return theme.bmp_font.copy(column * 32, row * 32, 32, 32);
@@ -79,8 +119,11 @@ TEST_F(DefaultTheme, SelectedLetterPulsesAndRestsInColumnOne) {
     }
 }
 
-TEST_F(DefaultTheme, InfoListsEveryValueTheLoaderReads) {
+TEST(GeneratedThemes, InfoListsEveryValueTheLoaderReads) {
+    const std::string package = ScratchPath("default_info.tvt");
+    WritePackage(package, ThemeMembers(testing::Fonts(), night_style));
     const std::vector<std::string> lines = ThemeInfoLines(LoadThemePackage(package));
+    QFile::remove(QString::fromStdString(package));
     for (const char* expected :
          {"theme_name = Tilvora Night", "cell_width = 32", "grid_right = 352", "words_order = 0",
           "words_centred = 0", "button btnNew = 32 422 127 461", "bmp_normal = 672x480",

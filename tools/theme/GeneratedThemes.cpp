@@ -1,4 +1,4 @@
-#include "DefaultTheme.h"
+#include "GeneratedThemes.h"
 
 #include "AppIcon.h"
 #include "AtomicFile.h"
@@ -42,21 +42,21 @@ std::string Bgr(const QColor& color) {
 
 } // namespace
 
-std::string DefaultThemeDescription() {
+std::string ThemeDescriptionIni(const theme_style_t& style) {
     using namespace layout;
     std::ostringstream ini;
-    ini << "[about]\nname=Tilvora Night\n"
-        << "info=The default theme of Tilvora: ivory letter tiles on a night-blue board.\n\n"
+    ini << "[about]\nname=" << style.title << "\ninfo=" << style.info << "\n\n"
         << "[grid]\ncell_width=" << cell << "\ncell_height=" << cell << "\nleft=" << board.left()
-        << "\ntop=" << board.top() << "\npen_color=" << Bgr(grid_line)
-        << "\nbrush_color=" << Bgr(board_fill) << "\n\n"
+        << "\ntop=" << board.top() << "\npen_color=" << Bgr(style.grid_line)
+        << "\nbrush_color=" << Bgr(style.board_fill) << "\n\n"
         << "[letters]\nleft=" << letters_left << "\ntop=" << letters_top
-        << "\npen_color=" << Bgr(letters_frame) << "\nbrush_color=" << Bgr(board_fill) << "\n\n"
+        << "\npen_color=" << Bgr(style.letters_frame) << "\nbrush_color=" << Bgr(style.board_fill)
+        << "\n\n"
         << "[words]\nleft=" << panel_inner_left << "\ntop=" << words_top
-        << "\npitch=" << words_pitch << "\norder=0\ncentred=0\npen_color=" << Bgr(slot_frame)
-        << "\nbrush_color=" << Bgr(board_fill) << "\n\n"
+        << "\npitch=" << words_pitch << "\norder=0\ncentred=0\npen_color=" << Bgr(style.slot_frame)
+        << "\nbrush_color=" << Bgr(style.board_fill) << "\n\n"
         << "[scores]\nscores_left=" << scores_left << "\nscores_top=" << scores_top
-        << "\nfont_color=" << Bgr(list_text) << "\nback_color=" << Bgr(list_back)
+        << "\nfont_color=" << Bgr(style.list_text) << "\nback_color=" << Bgr(style.list_back)
         << "\nbank_left=" << bank_left << "\nbank_top=" << bank_top
         << "\ndigit_width=" << digit_width << "\ndigit_height=" << digit_height << "\n\n"
         << "[sysButtons]\n";
@@ -70,24 +70,24 @@ std::string DefaultThemeDescription() {
     return ini.str();
 }
 
-std::vector<package_member_t> DefaultThemeMembers(const theme_fonts_t& fonts) {
-    const std::string description = DefaultThemeDescription();
+std::vector<package_member_t> ThemeMembers(const theme_fonts_t& fonts, const theme_style_t& style) {
+    const sound_style_t& sound = style.sound;
     return {
-        {"def.ini", QByteArray::fromStdString(description)},
+        {"def.ini", QByteArray::fromStdString(ThemeDescriptionIni(style))},
         {"mask.bmp", Encoded(PaintWindowMask(), "BMP")},
-        {"normal.bmp", Encoded(PaintWindow(ButtonLook::normal, fonts), "BMP")},
-        {"over.bmp", Encoded(PaintWindow(ButtonLook::over, fonts), "BMP")},
-        {"pressed.bmp", Encoded(PaintWindow(ButtonLook::pressed, fonts), "BMP")},
-        {"font.bmp", Encoded(PaintFontPicture(fonts), "BMP")},
-        {"digits.bmp", Encoded(PaintDigitsPicture(fonts), "BMP")},
-        {"exp.bmp", Encoded(PaintExplosionPicture(), "BMP")},
-        {"explosion.wav", Wav(ExplosionSound())},
-        {"pick.wav", Wav(PickSound())},
-        {"levelup.wav", Wav(LevelUpSound())},
-        {"nopath.wav", Wav(NoPathSound())},
-        {"move.wav", Wav(MoveSound())},
-        {"butover.wav", Wav(ButtonOverSound())},
-        {"butdown.wav", Wav(ButtonDownSound())},
+        {"normal.bmp", Encoded(PaintWindow(ButtonLook::normal, fonts, style), "BMP")},
+        {"over.bmp", Encoded(PaintWindow(ButtonLook::over, fonts, style), "BMP")},
+        {"pressed.bmp", Encoded(PaintWindow(ButtonLook::pressed, fonts, style), "BMP")},
+        {"font.bmp", Encoded(PaintFontPicture(fonts, style), "BMP")},
+        {"digits.bmp", Encoded(PaintDigitsPicture(fonts, style), "BMP")},
+        {"exp.bmp", Encoded(PaintExplosionPicture(style), "BMP")},
+        {"explosion.wav", Wav(ExplosionSound(sound))},
+        {"pick.wav", Wav(PickSound(sound))},
+        {"levelup.wav", Wav(LevelUpSound(sound))},
+        {"nopath.wav", Wav(NoPathSound(sound))},
+        {"move.wav", Wav(MoveSound(sound))},
+        {"butover.wav", Wav(ButtonOverSound(sound))},
+        {"butdown.wav", Wav(ButtonDownSound(sound))},
     };
 }
 

@@ -1,8 +1,10 @@
-// Generates the default theme's sources: def.ini, the seven pictures and the seven sounds.
+// Generates a theme's sources in one of the styles (def.ini, the seven pictures and the seven
+// sounds), and the default theme's pictures for the other windows and the desktop.
 #pragma once
 
 #include "PackageWriter.h"
 #include "ThemeArt.h"
+#include "ThemeStyle.h"
 
 #include <filesystem>
 #include <string>
@@ -11,8 +13,8 @@
 namespace tilvora {
 
 // The theme's members, in package order. Needs a QGuiApplication (fonts).
-std::vector<package_member_t> DefaultThemeMembers(const theme_fonts_t& fonts);
-std::string DefaultThemeDescription();
+std::vector<package_member_t> ThemeMembers(const theme_fonts_t& fonts, const theme_style_t& style);
+std::string ThemeDescriptionIni(const theme_style_t& style);
 // The name window's background (name.bmp) and the About logo (logo.png), which the game
 // builds in beside the theme.
 std::vector<package_member_t> DefaultWindowExtras(const theme_fonts_t& fonts);
