@@ -563,7 +563,8 @@ TEST_F(OptionsWindowTest, ListsAreSortedAndEveryClickReacts) {
         return static_cast<int>(found - files.begin());
     };
     EXPECT_LT(row("Noise.tvd"), row("owls.tvd"));
-    EXPECT_EQ(Texts(*f_options.lbx_theme), (QStringList{"Another Night", "", "Tilvora Night"}));
+    EXPECT_EQ(Texts(*f_options.lbx_theme), (QStringList{"Another Night", "", "Tilvora Daylight",
+                                                         "Tilvora High Contrast", "Tilvora Night"}));
 
     const auto click = [](QListWidget& list, int row) {
         list.scrollToItem(list.item(row));
@@ -585,7 +586,7 @@ TEST_F(OptionsWindowTest, ListsAreSortedAndEveryClickReacts) {
     f_options.page_ctl->setCurrentIndex(1);
     dialogs.messages.clear();
     click(*f_options.lbx_theme, 1);
-    EXPECT_EQ(f_options.lbx_theme->currentRow(), 2);
+    EXPECT_EQ(f_options.lbx_theme->currentRow(), 4);
     click(*f_options.lbx_theme, 1);
     EXPECT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(game.app.theme_file, "Tilvora.tvt");
