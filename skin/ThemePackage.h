@@ -51,6 +51,7 @@ struct theme_t {
     int32_t letters_brush_color = 0;
     int32_t words_pen_color = 0;
     int32_t words_brush_color = 0;
+    int32_t cursor_color = 0; // the keyboard cursor's frame on the board
     int32_t scores_left = 0;
     int32_t scores_top = 0;
     int32_t scores_font_color = 0;

@@ -564,7 +564,7 @@ TEST_F(OptionsWindowTest, ListsAreSortedAndEveryClickReacts) {
     };
     EXPECT_LT(row("Noise.tvd"), row("owls.tvd"));
     EXPECT_EQ(Texts(*f_options.lbx_theme), (QStringList{"Another Night", "", "Tilvora Daylight",
-                                                         "Tilvora High Contrast", "Tilvora Night"}));
+                                                        "Tilvora High Contrast", "Tilvora Night"}));
 
     const auto click = [](QListWidget& list, int row) {
         list.scrollToItem(list.item(row));
