@@ -81,24 +81,31 @@ Unanswered() {
     for id in $(TitledWindows .); do
         shown_titles+=" \"$(xdotool getwindowname "$id")\""
     done
-    Fail "the game stopped answering: $* (windows shown:${shown_titles:- none})"
+    Fail "the game stopped answering after $SECONDS s: $* (windows shown:${shown_titles:- none})"
 }
 
 EndOfGameShown() {
     [ -n "$(TitledWindows '^Enter your name$')" ] || ShowsWindows 2
 }
 
-# Waits until the window titled TITLE is shown and sets shown to its id. A game that ended
-# just before the command that should show it blocks the command: the end of the game is
-# handled then, and false returned.
+# Waits until the window titled TITLE is shown and sets shown to its id; the command that
+# should show it, the further arguments, is given again halfway, since a click can be lost
+# while the window system moves the focus back from a closing window. A game that ended just
+# before the command blocks it: the end of the game is handled then, and false returned.
 WaitForTitled() {
-    local deadline=$((SECONDS + answer_seconds))
-    until shown=$(TitledWindows "$1" | head -n 1) && [ -n "$shown" ]; do
+    local title=$1 retry_at=$((SECONDS + answer_seconds / 2)) deadline=$((SECONDS + answer_seconds))
+    shift
+    until shown=$(TitledWindows "$title" | head -n 1) && [ -n "$shown" ]; do
         if EndOfGameShown; then
             HandleEndOfGame
             return 1
         fi
-        [ "$SECONDS" -lt "$deadline" ] || Unanswered "no $1 window"
+        [ "$SECONDS" -lt "$deadline" ] || Unanswered "no $title window"
+        if [ $# -gt 0 ] && [ "$SECONDS" -ge "$retry_at" ]; then
+            "$@"
+            retry_at=$deadline
+            repeated_commands=$((repeated_commands + 1))
+        fi
         sleep "$poll_seconds"
     done
 }
@@ -145,7 +152,7 @@ HandleEndOfGame() {
 # Opens the options window, picks the other theme on its Theme tab and closes it with OK.
 SwitchTheme() {
     xdotool windowfocus --sync "$window" key o
-    WaitForTitled '^Options$' || return 0
+    WaitForTitled '^Options$' xdotool windowfocus --sync "$window" key o || return 0
     eval "$(xdotool getwindowgeometry --shell "$shown")"
     xdotool windowfocus --sync "$shown" key ctrl+Tab
     xdotool mousemove $((X + 60)) $((Y + 60)) click 1
@@ -159,12 +166,12 @@ SwitchTheme() {
 # Saves the game as soak.tvsav and loads it back through the file windows.
 SaveAndLoad() {
     ClickButton btnSave
-    WaitForTitled '^Save your game$' || return 0
+    WaitForTitled '^Save your game$' ClickButton btnSave || return 0
     xdotool windowfocus --sync "$shown" type soak
     xdotool key Return
     WaitUntilClosed '^Save your game$'
     ClickButton btnLoad
-    WaitForTitled '^Load your game$' || return 0
+    WaitForTitled '^Load your game$' ClickButton btnLoad || return 0
     xdotool windowfocus --sync "$shown" type soak.tvsav
     xdotool key Return
     WaitUntilClosed '^Load your game$'
@@ -188,6 +195,7 @@ WaitForWindow
 games=0
 moves=0
 theme_switches=0
+repeated_commands=0
 saves=0
 minimised=0
 baseline_at=
@@ -216,7 +224,8 @@ GameRunning || Fail "the game ended by itself"
 
 [ -n "$baseline_at" ] || Fail "no game ended after the first commands in $minutes minutes"
 echo "$games games, $moves rounds of moves and commands, $theme_switches theme switches," \
-    "$saves saves and loads, $minimised minimised and restored"
+    "$saves saves and loads, $minimised minimised and restored, $repeated_commands commands" \
+    "given twice"
 awk -v from="$baseline_at" -v limit="$growth_percent" '
     $1 >= from && !base_set { base_set = 1; for (i = 2; i <= 4; ++i) base[i] = $i }
     $1 >= from { for (i = 2; i <= 4; ++i) { last[i] = $i; if ($i > peak[i]) peak[i] = $i } }
