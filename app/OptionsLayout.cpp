@@ -174,6 +174,9 @@ QWidget* Tf_options::BuildAboutTab() {
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    auto* help = new QLabel(QStringLiteral("Press F1 in the game for help."), tab);
+    help->setGeometry(kLeft, 264, 256, 16);
+    help->setAlignment(Qt::AlignHCenter);
     return tab;
 }
 
