@@ -41,7 +41,8 @@ enum tab_t { game_tab, theme_tab, sound_tab };
 
 Tf_options::Tf_options(QuandelLogic& logic, app_state_t& app, Tf_main& f_main, Dialogs& dialogs,
                        ThemeEffects& effects, BackgroundMusic& music, end_process_t end_process)
-    : sound_rows{
+    : QDialog(&f_main),
+      sound_rows{
           {seExplosion, &app_state_t::cb_exp, &theme_t::snd_explosion},
           {seMove, &app_state_t::cb_lettermove, &theme_t::snd_move},
           {sePick, &app_state_t::cb_pick, &theme_t::snd_pick},
