@@ -47,8 +47,8 @@ enum tab_t { game_tab, theme_tab, sound_tab };
 
 Tf_options::Tf_options(QuandelLogic& logic, app_state_t& app, Tf_main& f_main, Dialogs& dialogs,
                        ThemeEffects& effects, BackgroundMusic& music, end_process_t end_process)
-    : sound_rows(SoundRows()), logic(logic), app(app), f_main(f_main), dialogs(dialogs),
-      effects(effects), music(music), end_process(std::move(end_process)) {}
+    : QDialog(&f_main), sound_rows(SoundRows()), logic(logic), app(app), f_main(f_main),
+      dialogs(dialogs), effects(effects), music(music), end_process(std::move(end_process)) {}
 
 void Tf_options::Guarded(const std::function<void()>& reaction) {
     RunGuarded(dialogs, this, reaction);

@@ -2,6 +2,8 @@
 // sounds and the background music. Made at start-up as the last window, it completes the
 // start-up; later it is shown modally from the main window. Every showing starts from the
 // stored settings, most choices act at once, OK stores them and Cancel does not.
+// It belongs to the main window, so that a compositor which places windows itself puts it
+// over the main window.
 //
 // What the controls show is kept in the window's own members (and in the shared switches and
 // the music player), so the start-up runs without any control: the controls are made when the

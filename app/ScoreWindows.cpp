@@ -5,14 +5,15 @@
 
 namespace tilvora {
 
-ScoreWindows::ScoreWindows(QuandelLogic& logic, const app_state_t& app, Dialogs& dialogs)
-    : logic(logic), app(app), dialogs(dialogs) {}
+ScoreWindows::ScoreWindows(QuandelLogic& logic, const app_state_t& app, Dialogs& dialogs,
+                           QWidget& main_window)
+    : logic(logic), app(app), dialogs(dialogs), main_window(main_window) {}
 
 ScoreWindows::~ScoreWindows() = default;
 
 Tf_scores& ScoreWindows::Scores() {
     if (!scores) {
-        scores = std::make_unique<Tf_scores>(logic, app, dialogs);
+        scores = std::make_unique<Tf_scores>(logic, app, dialogs, &main_window);
         if (colors)
             scores->SetColors(colors->first, colors->second);
     }
@@ -21,7 +22,7 @@ Tf_scores& ScoreWindows::Scores() {
 
 Tf_name& ScoreWindows::Name() {
     if (!name) {
-        name = std::make_unique<Tf_name>(logic, app, Scores(), dialogs);
+        name = std::make_unique<Tf_name>(logic, app, Scores(), dialogs, &main_window);
         if (colors)
             name->SetColors(colors->first, colors->second);
     }

@@ -1,5 +1,6 @@
 // The Top-10 and name windows, made when first needed: most sessions never open them, and a
-// window that is never made costs neither start-up time nor memory.
+// window that is never made costs neither start-up time nor memory. Both belong to the main
+// window, so that a compositor which places windows itself puts them over it.
 #pragma once
 
 #include "AppFolder.h"
@@ -8,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+class QWidget;
 
 namespace tilvora {
 
@@ -18,7 +21,8 @@ class Tf_scores;
 
 class ScoreWindows {
   public:
-    ScoreWindows(QuandelLogic& logic, const app_state_t& app, Dialogs& dialogs);
+    ScoreWindows(QuandelLogic& logic, const app_state_t& app, Dialogs& dialogs,
+                 QWidget& main_window);
     ~ScoreWindows();
 
     Tf_scores& Scores();
@@ -30,6 +34,7 @@ class ScoreWindows {
     QuandelLogic& logic;
     const app_state_t& app;
     Dialogs& dialogs;
+    QWidget& main_window;
     std::optional<std::pair<int32_t, int32_t>> colors; // font and back, once a theme gave them
     std::unique_ptr<Tf_scores> scores;
     std::unique_ptr<Tf_name> name; // released before the Top-10 window it refers to

@@ -40,7 +40,7 @@ bool BodyDrag::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (mouse.button() == Qt::LeftButton) {
             if (type == QEvent::MouseButtonPress) {
-                drag.Press(window, global);
+                drag.Press(window, global, true);
             } else {
                 drag.Release();
             }

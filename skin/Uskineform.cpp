@@ -43,6 +43,7 @@ TSkineForm::TSkineForm(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dialogs(dialogs) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    surface.SetUpWindow(*this);
     setMouseTracking(true);
 }
 
@@ -131,7 +132,7 @@ void TSkineForm::SetAlphaBlendValue(int32_t value) {
 }
 
 void TSkineForm::ApplyOpacity() {
-    setWindowOpacity(alpha_blend ? alpha_blend_value / 255.0 : 1.0);
+    surface.SetOpacity(*this, alpha_blend ? alpha_blend_value / 255.0 : 1.0);
 }
 
 void TSkineForm::PlaySoundEffect(SoundEffect effect) {
@@ -393,6 +394,7 @@ void TSkineForm::FormMouseUp(QMouseEvent*) {}
 
 void TSkineForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    surface.SetUpPainter(painter, window_region);
     painter.drawImage(event->rect(), face, event->rect());
 }
 
@@ -400,8 +402,10 @@ void TSkineForm::mousePressEvent(QMouseEvent* event) {
     Guarded([this, event] {
         if (event->button() == Qt::LeftButton) {
             const QPoint point = event->position().toPoint();
-            drag.Press(*this, event->globalPosition().toPoint());
             SkinMouseDown(point.x(), point.y());
+            // A press on a button or on the board sets mouse_pressed; any other part of
+            // the window is background, which drags the window.
+            drag.Press(*this, event->globalPosition().toPoint(), !mouse_pressed);
         }
         FormMouseDown(event);
     });

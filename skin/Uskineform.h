@@ -5,9 +5,11 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "FaceSurface.h"
 #include "SoundEffect.h"
 #include "ThemePackage.h"
 #include "WindowDrag.h"
+#include "WindowSystem.h"
 
 #include <QImage>
 #include <QRegion>
@@ -165,6 +167,7 @@ class TSkineForm : public QWidget {
     bool pointer_over = false;
     EffectPlayer* effects = nullptr;
     WindowDrag drag;
+    FaceSurface surface{RunsOnWayland()};
 };
 
 } // namespace tilvora

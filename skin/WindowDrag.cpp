@@ -5,8 +5,8 @@
 
 namespace tilvora {
 
-void WindowDrag::Press(const QWidget& window, QPoint global) {
-    armed = true;
+void WindowDrag::Press(QWidget& window, QPoint global, bool on_body) {
+    armed = !at_press || (on_body && !StartSystemMove(window));
     by_hand = false;
     press_global = global;
     window_start = window.pos();
@@ -17,8 +17,7 @@ void WindowDrag::Follow(QWidget& window, QPoint global) {
         return;
     }
     if (!by_hand) {
-        QWindow* handle = window.windowHandle();
-        if (handle != nullptr && handle->startSystemMove()) {
+        if (!at_press && StartSystemMove(window)) {
             // The window manager follows the pointer until the button goes up.
             armed = false;
             return;
@@ -31,6 +30,11 @@ void WindowDrag::Follow(QWidget& window, QPoint global) {
 void WindowDrag::Release() {
     armed = false;
     by_hand = false;
+}
+
+bool WindowDrag::StartSystemMove(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    return handle != nullptr && handle->startSystemMove();
 }
 
 } // namespace tilvora

@@ -97,7 +97,7 @@ class MainWindowTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     RecordedEffects effects;
     Tf_main window{logic, game.app, dialogs};
-    ScoreWindows score_windows{logic, game.app, dialogs};
+    ScoreWindows score_windows{logic, game.app, dialogs, window};
 };
 
 // Cells of the board that hold a letter, or that are empty.
@@ -667,6 +667,15 @@ bool ProcessEventsUntil(const std::function<bool()>& condition) {
 
 // The loop pauses while the window system keeps the minimised window off the screen (here
 // the window is hidden as a window manager would unmap it) and runs again when it is back.
+// A compositor that places windows itself puts them over the main window.
+TEST_F(MainWindowTest, TheTopTenAndNameWindowsBelongToTheMainWindow) {
+    for (const QWidget* companion : {static_cast<QWidget*>(&score_windows.Scores()),
+                                     static_cast<QWidget*>(&score_windows.Name())}) {
+        EXPECT_EQ(companion->parentWidget(), &window);
+        EXPECT_TRUE(companion->isWindow());
+    }
+}
+
 TEST_F(MainWindowTest, AMinimisedWindowOffTheScreenPausesTheLoop) {
     window.show();
     window.StopLoop();

@@ -203,6 +203,14 @@ TEST(OptionsWindowAudio, TheSoundsAndTheMusicStartWhenTheOutputOpens) {
     EXPECT_NE(effects.snd_explosion.file, nullptr);
 }
 
+// A compositor that places windows itself puts it over the main window.
+TEST_F(OptionsWindowTest, TheWindowBelongsToTheMainWindow) {
+    ASSERT_TRUE(f_options.StartUp(""));
+    f_options.BuildControls();
+    EXPECT_EQ(f_options.parentWidget(), &f_main);
+    EXPECT_TRUE(f_options.isWindow());
+}
+
 TEST_F(OptionsWindowTest, AMissingOrBrokenThemeEndsTheStartUp) {
     const struct {
         const char* view_lines; // of settings.ini
