@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+class QWidget;
+
 namespace tilvora {
 
 class Dialogs;
@@ -18,7 +20,9 @@ class Tf_scores;
 
 class ScoreWindows {
   public:
-    ScoreWindows(QuandelLogic& logic, const app_state_t& app, Dialogs& dialogs);
+    // Both windows show over the game window.
+    ScoreWindows(QuandelLogic& logic, const app_state_t& app, Dialogs& dialogs,
+                 const QWidget* game_window);
     ~ScoreWindows();
 
     Tf_scores& Scores();
@@ -30,6 +34,7 @@ class ScoreWindows {
     QuandelLogic& logic;
     const app_state_t& app;
     Dialogs& dialogs;
+    const QWidget* game_window;
     std::optional<std::pair<int32_t, int32_t>> colors; // font and back, once a theme gave them
     std::unique_ptr<Tf_scores> scores;
     std::unique_ptr<Tf_name> name; // released before the Top-10 window it refers to

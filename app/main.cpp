@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     Tf_main f_main(logic, app, dialogs);
     f_main.SetEffectPlayer(&effects);
     f_main.SetMusic(&music);
-    ScoreWindows score_windows(logic, app, dialogs);
+    ScoreWindows score_windows(logic, app, dialogs, &f_main);
     // A stored theme that has gone ends the game where it is found, after its message.
     const end_process_t end_process = [](int code) {
         std::fflush(nullptr);

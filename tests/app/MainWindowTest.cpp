@@ -97,7 +97,7 @@ class MainWindowTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     RecordedEffects effects;
     Tf_main window{logic, game.app, dialogs};
-    ScoreWindows score_windows{logic, game.app, dialogs};
+    ScoreWindows score_windows{logic, game.app, dialogs, &window};
 };
 
 // Cells of the board that hold a letter, or that are empty.

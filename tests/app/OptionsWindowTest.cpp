@@ -17,11 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -374,6 +376,46 @@ TEST_F(OptionsWindowTest, EveryShippedThemeShowsAtOnceWhenPicked) {
     }
     EXPECT_TRUE(dialogs.messages.empty());
     f_options.close();
+}
+
+// Every label, box and radio button shows its text whole, the transparency box too.
+TEST_F(OptionsWindowTest, NoTextIsClipped) {
+    std::vector<QWidget*> controls;
+    for (QLabel* label : f_options.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            controls.push_back(label);
+    for (QCheckBox* box : f_options.findChildren<QCheckBox*>())
+        controls.push_back(box);
+    for (QRadioButton* button : f_options.findChildren<QRadioButton*>())
+        controls.push_back(button);
+    ASSERT_GT(controls.size(), 20u);
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->property("text").toString().toStdString());
+        EXPECT_LE(control->sizeHint().width(), control->width());
+        EXPECT_GE(QFontInfo(control->font()).pixelSize(), 8);
+    }
+    EXPECT_EQ(f_options.cb_alpha->text(), "Make theme transparent (Windows 2000/XP)");
+}
+
+// The options window shows over the game window wherever it was dragged, kept on the screen.
+TEST_F(OptionsWindowTest, ShowsOverTheGameWindow) {
+    ASSERT_TRUE(f_options.StartUp(""));
+    f_main.show();
+    const QRect screen = f_main.screen()->availableGeometry();
+    // Dragged aside, then mostly off the screen's top left corner.
+    const QPoint aside = screen.topLeft() + QPoint(300, 200);
+    const QPoint off_screen = screen.topLeft() - QPoint(f_main.width() - 40, f_main.height() - 40);
+    for (const QPoint game_at : {aside, off_screen}) {
+        f_main.move(game_at);
+        f_options.show();
+        const QRect options = f_options.frameGeometry();
+        EXPECT_TRUE(screen.contains(options));
+        if (game_at == aside)
+            EXPECT_EQ(options.center(), f_main.frameGeometry().center());
+        else
+            EXPECT_EQ(options.topLeft(), screen.topLeft()) << "kept on the screen";
+        f_options.close();
+    }
 }
 
 TEST_F(OptionsWindowTest, TheSoundTabEnablesWhatTheThemeSuppliesAndGreyedBoxesKeepTheirState) {
