@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -77,8 +76,8 @@ int main(int argc, char* argv[]) {
     try {
         if (!f_options.StartUp(FirstArgument(QApplication::arguments())))
             return 1;
-    } catch (const std::exception& error) {
-        dialogs.ShowMessage(nullptr, QString::fromUtf8(error.what()));
+    } catch (...) {
+        dialogs.ShowMessage(nullptr, CaughtErrorText());
         return 1;
     }
     MarkStartup("start-up");

@@ -142,6 +142,18 @@ TEST_F(ScoresWindows, EveryShowReadsTheFileAgain) {
     EXPECT_EQ(rows[11], DefaultRow(10));
 }
 
+// Names of other programs' 8-bit texts and names cut inside a character show as readable
+// text, never with replacement marks.
+TEST_F(ScoresWindows, NamesShowWithoutReplacementMarks) {
+    StoreResult("J\xF6rg", 30, 60);
+    StoreResult("Zo\xC3", 20, 60);
+    StoreResult("\u00c5sa \U0001F600", 15, 60);
+    f_scores.show();
+    EXPECT_EQ(RowAt(*f_scores.lv_scores, 2)[1], "J\u00f6rg");
+    EXPECT_EQ(RowAt(*f_scores.lv_scores, 3)[1], "Zo");
+    EXPECT_EQ(RowAt(*f_scores.lv_scores, 4)[1], "\u00c5sa \U0001F600");
+}
+
 class ResetScores : public ScoresWindows, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ResetScores, AsksAndResetsOnlyOnYes) {
