@@ -210,7 +210,7 @@ void Tf_options::tb_alphaChange() {
 
 void Tf_options::TabSheet3Show() {
     for (sound_row_t& row : sound_rows)
-        row.enabled = !(f_main.Theme().*row.sound).isEmpty();
+        row.enabled = !(f_main.Theme().*row.sound).isEmpty() && !effects.Refused(row.effect);
     ShowSoundRows();
 }
 
