@@ -10,6 +10,7 @@
 #include "StartupMarks.h"
 #include "StartupTrace.h"
 #include "ThemeEffects.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
     QuandelLogic logic(ProcessClockMs, SeedFromEnvironment());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvora"));
+    ShowGameIconOnWindows();
     MarkStartup("qapplication");
 
     app_state_t app;
