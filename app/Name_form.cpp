@@ -57,6 +57,7 @@ Tf_name::Tf_name(QuandelLogic& logic, const app_state_t& app, Tf_scores& scores,
     AddCaptionLine(QStringLiteral("You are the winner!"), 22, this);
     AddCaptionLine(QStringLiteral("Congratulations!!!"), 48, this);
     AddCaptionLine(QStringLiteral("Enter your name:"), 74, this);
+    FitTexts(*this);
     e_name->installEventFilter(this);
     body_drag.Watch(*this);
     connect(bt_ok, &QPushButton::clicked, this, &Tf_name::bt_okClick);
@@ -81,7 +82,7 @@ void Tf_name::SetColors(int32_t font_color, int32_t back_color) {
 void Tf_name::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        CentreOnScreen(*this);
+        CentreOverGame(*this, game_window);
         e_name->setFocus();
         e_name->selectAll();
     }

@@ -36,6 +36,8 @@ class Tf_name : public QDialog {
     QLabel* bg_img;
     QLineEdit* e_name;
     QPushButton* bt_ok;
+    // The game window the name window shows over, unless it has a parent.
+    const QWidget* game_window = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;

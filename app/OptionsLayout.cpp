@@ -203,7 +203,7 @@ void Tf_options::BuildControls() {
     bt_ok->setDefault(true);
     bt_cancel = new QPushButton(QStringLiteral("Cancel"), pn_buttons);
     bt_cancel->setGeometry(196, 6, 75, 25);
-    CentreOnScreen(*this);
+    FitTexts(*this);
     ConnectControls();
     ShowState();
 }

@@ -5,6 +5,7 @@
 #include "NotSaved.h"
 #include "SettingsFile.h"
 #include "ThemeEffects.h"
+#include "ToolWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -99,6 +100,7 @@ void Tf_options::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    CentreOverGame(*this, &f_main);
     // ApplySettings rebuilds both lists, as the Game and Theme tabs do when shown; the Sound
     // tab's enabling then follows the theme as well.
     Guarded([this] {
@@ -208,7 +210,7 @@ void Tf_options::tb_alphaChange() {
 
 void Tf_options::TabSheet3Show() {
     for (sound_row_t& row : sound_rows)
-        row.enabled = !(f_main.Theme().*row.sound).isEmpty();
+        row.enabled = !(f_main.Theme().*row.sound).isEmpty() && !effects.Refused(row.effect);
     ShowSoundRows();
 }
 

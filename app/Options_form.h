@@ -90,7 +90,8 @@ class Tf_options : public QDialog, public OptionsWindow {
     void lbx_themeClick();
     void cb_alphaClick();
     void tb_alphaChange();
-    // Each effect's box and preview button are enabled exactly when the theme has its sound.
+    // Each effect's box and preview button are enabled exactly when the theme has its sound
+    // and the output took it: a sound the player cannot hear is not offered.
     void TabSheet3Show();
     void bt_browseClick();
 

@@ -14,8 +14,8 @@
 namespace tilvora {
 namespace {
 
-// The list ends 8 pixels above the buttons, which sit at the bottom from y 264.
-constexpr int kListHeight = 256;
+constexpr int kWidth = 575;
+constexpr int kHeight = 298;
 constexpr int kColumnWidths[] = {35, 130, 110, 100, 200}; // #, name, score, time, dictionary
 
 // Plain scroll bars without arrows or bevels: the groove in the list's background colour, the
@@ -37,8 +37,10 @@ void SetFlatScrollBars(QTreeWidget& list) {
     list.horizontalScrollBar()->setStyleSheet(sheet);
 }
 
+// The list fills the window; the buttons lie over its bottom left corner.
 void SetUpList(QTreeWidget& list) {
-    list.setGeometry(0, 0, 575, kListHeight);
+    list.setGeometry(0, 0, kWidth, kHeight);
+    list.lower();
     list.setFrameShape(QFrame::NoFrame);
     list.setColumnCount(static_cast<int>(std::size(kColumnWidths)));
     for (int column = 0; column < list.columnCount(); ++column) {
@@ -83,7 +85,7 @@ Tf_scores::Tf_scores(QuandelLogic& logic, const app_state_t& app, Dialogs& dialo
       bt_close(MakeButton(QStringLiteral("Close"), 88, this)), logic(logic), app(app),
       dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Top 10"));
-    setFixedSize(575, 298);
+    setFixedSize(kWidth, kHeight);
     // Return closes the window; only a deliberate click resets the table.
     bt_reset->setAutoDefault(false);
     bt_close->setDefault(true);
@@ -137,7 +139,7 @@ void Tf_scores::SetColors(int32_t font_color, int32_t back_color) {
 void Tf_scores::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        CentreOnScreen(*this);
+        CentreOverGame(*this, game_window);
         FormShow();
         bt_close->setFocus();
     }

@@ -33,6 +33,8 @@ class Tf_scores : public QDialog {
     QTreeWidget* lv_scores;
     QPushButton* bt_reset;
     QPushButton* bt_close;
+    // The game window the Top-10 window shows over, unless it has a parent.
+    const QWidget* game_window = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;

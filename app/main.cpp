@@ -10,13 +10,13 @@
 #include "StartupMarks.h"
 #include "StartupTrace.h"
 #include "ThemeEffects.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
     QuandelLogic logic(ProcessClockMs, SeedFromEnvironment());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvora"));
+    ShowGameIconOnWindows();
     MarkStartup("qapplication");
 
     app_state_t app;
@@ -77,8 +78,8 @@ int main(int argc, char* argv[]) {
     try {
         if (!f_options.StartUp(FirstArgument(QApplication::arguments())))
             return 1;
-    } catch (const std::exception& error) {
-        dialogs.ShowMessage(nullptr, QString::fromUtf8(error.what()));
+    } catch (...) {
+        dialogs.ShowMessage(nullptr, CaughtErrorText());
         return 1;
     }
     MarkStartup("start-up");

@@ -1,5 +1,7 @@
 #include "ByteImage.h"
 
+#include "Utf8Text.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -29,7 +31,7 @@ void PutTextField(uint8_t* field, size_t field_size, std::string_view text) {
     if (field_size == 0) {
         return;
     }
-    const std::string_view kept = UpToZero(text).substr(0, field_size - 1);
+    const std::string_view kept = WholeCharactersPrefix(UpToZero(text), field_size - 1);
     std::memcpy(field, kept.data(), kept.size());
     std::memset(field + kept.size(), 0, field_size - kept.size());
 }

@@ -22,7 +22,7 @@ inline int32_t GetInt32(const uint8_t* at) {
 }
 
 // Copies at most field_size - 1 bytes of text (up to its first zero byte) into a field of
-// field_size bytes and fills the rest with zero bytes.
+// field_size bytes, never part of a UTF-8 character, and fills the rest with zero bytes.
 void PutTextField(uint8_t* field, size_t field_size, std::string_view text);
 
 // Text of a fixed field: up to its first zero byte or the end of the field.

@@ -1,6 +1,7 @@
 #include "ScoreTable.h"
 
 #include "ByteImage.h"
+#include "Utf8Text.h"
 
 #include <cstring>
 #include <string_view>
@@ -22,11 +23,13 @@ score_t DefaultScore() {
 }
 
 std::string NameOf(const score_t& entry) {
-    return TextOfField(reinterpret_cast<const uint8_t*>(entry.name), sizeof entry.name);
+    return ReadableText(
+        TextOfField(reinterpret_cast<const uint8_t*>(entry.name), sizeof entry.name));
 }
 
 std::string DictionaryOf(const score_t& entry) {
-    return TextOfField(reinterpret_cast<const uint8_t*>(entry.dictionary), sizeof entry.dictionary);
+    return ReadableText(
+        TextOfField(reinterpret_cast<const uint8_t*>(entry.dictionary), sizeof entry.dictionary));
 }
 
 void EncodeScore(const score_t& entry, uint8_t* out) {

@@ -33,6 +33,8 @@ score_t MakeScore(const std::string& name, const std::string& dictionary, int32_
 // "anonymous", "Cars", 10 points, 120 seconds.
 score_t DefaultScore();
 
+// The texts as valid UTF-8 (ReadableText): older tables hold 8-bit texts and names cut inside
+// a character.
 std::string NameOf(const score_t& entry);
 std::string DictionaryOf(const score_t& entry);
 

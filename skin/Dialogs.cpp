@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <exception>
+
 namespace tilvora {
 namespace {
 
@@ -24,6 +26,16 @@ std::optional<QString> RunFileDialog(QWidget* parent, const file_dialog_t& dialo
 }
 
 } // namespace
+
+QString CaughtErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("An unexpected error stopped this action.");
+    }
+}
 
 void QtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
     QMessageBox::information(parent, caption, text);

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <exception>
 #include <optional>
 
 class QWidget;
@@ -54,13 +53,17 @@ class QtDialogs : public Dialogs {
     std::optional<QString> AskOpenFile(QWidget* parent, const file_dialog_t& dialog) override;
 };
 
-// Runs an entry from the event loop. An error that escapes it is shown in a message box over
+// The text of the error being handled, for the player: a standard error's own message, a
+// plain sentence for anything else thrown. Only to be called inside a catch block.
+QString CaughtErrorText();
+
+// Runs an entry from the event loop. Whatever escapes it is shown in a message box over
 // parent, never thrown through Qt, and the program goes on.
 template <typename Handler> void RunGuarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) {
     try {
         handler();
-    } catch (const std::exception& error) {
-        dialogs.ShowMessage(parent, QString::fromUtf8(error.what()));
+    } catch (...) {
+        dialogs.ShowMessage(parent, CaughtErrorText());
     }
 }
 

@@ -43,4 +43,8 @@ void ThemeEffects::Preview(SoundEffect effect) {
         (this->*players[static_cast<size_t>(effect)]).Play(false);
 }
 
+bool ThemeEffects::Refused(SoundEffect effect) const {
+    return ThemeSound(effect) != nullptr && (this->*players[static_cast<size_t>(effect)]).refused;
+}
+
 } // namespace tilvora

@@ -19,6 +19,8 @@ class ThemeEffects : public EffectPlayer {
     void StopMoveSound() override;
     // Plays an effect once whatever its switch says (the preview buttons of the options).
     void Preview(SoundEffect effect);
+    // The theme gave the effect a sound that the output refused (QdSoundStream::refused).
+    bool Refused(SoundEffect effect) const;
 
     QdSoundStream snd_explosion;
     QdSoundStream snd_pick;

@@ -20,6 +20,7 @@ void QdSoundStream::StopAll() {
 
 bool QdSoundStream::LoadThemeSound(std::span<const char> bytes) {
     file = SoundFile::Decode(device, bytes);
+    refused = file == nullptr && !bytes.empty() && device->IsOpen();
     return file != nullptr;
 }
 

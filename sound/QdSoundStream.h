@@ -22,7 +22,10 @@ class QdSoundStream {
     // without sound. Streams still sounding play on. True when the effect has a sound now.
     bool LoadThemeSound(std::span<const char> bytes);
 
-    std::shared_ptr<const SoundFile> file;              // empty: the effect is silent
+    std::shared_ptr<const SoundFile> file; // empty: the effect is silent
+    // The theme gave bytes that an open output could not take (no sound, or one longer than
+    // an effect may be): the player cannot hear this effect.
+    bool refused = false;
     std::vector<std::unique_ptr<OutputStream>> streams; // plays that may still sound
 
   private:

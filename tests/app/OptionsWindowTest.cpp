@@ -17,11 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +33,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace tilvora {
 namespace {
@@ -68,17 +71,22 @@ class OptionsWindowTest : public ::testing::Test {
             .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
     }
 
-    // The default theme under another name, without the members named.
+    // The default theme under another name, without the members named and with the bytes
+    // of others replaced.
     void WriteTheme(const std::string& file, const std::string& name,
-                    const std::vector<std::string>& without = {}) {
+                    const std::vector<std::string>& without = {},
+                    const std::map<std::string, QByteArray>& replaced = {}) {
         std::vector<package_member_t> members = ReadThemeFolder(TILVORA_THEME_SOURCES);
         std::erase_if(members, [&](const package_member_t& member) {
             return std::ranges::find(without, member.name) != without.end();
         });
-        for (package_member_t& member : members)
+        for (package_member_t& member : members) {
             if (member.name == "def.ini")
                 member.bytes.replace("name=Tilvora Night",
                                      QByteArray::fromStdString("name=" + name));
+            if (const auto found = replaced.find(member.name); found != replaced.end())
+                member.bytes = found->second;
+        }
         WritePackage(Data("themes/" + file), members);
     }
 
@@ -417,13 +425,79 @@ TEST_F(OptionsWindowTest, EveryShippedThemeShowsAtOnceWhenPicked) {
     f_options.close();
 }
 
-TEST_F(OptionsWindowTest, TheSoundTabEnablesWhatTheThemeSuppliesAndGreyedBoxesKeepTheirState) {
-    WriteTheme("Second.tvt", "Second Night", {"move.wav"});
+// Every label, box and radio button shows its text whole, the transparency box too.
+TEST_F(OptionsWindowTest, NoTextIsClipped) {
+    std::vector<QWidget*> controls;
+    for (QLabel* label : f_options.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            controls.push_back(label);
+    for (QCheckBox* box : f_options.findChildren<QCheckBox*>())
+        controls.push_back(box);
+    for (QRadioButton* button : f_options.findChildren<QRadioButton*>())
+        controls.push_back(button);
+    ASSERT_GT(controls.size(), 20u);
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->property("text").toString().toStdString());
+        EXPECT_LE(control->sizeHint().width(), control->width());
+        EXPECT_GE(QFontInfo(control->font()).pixelSize(), 8);
+    }
+    EXPECT_EQ(f_options.cb_alpha->text(), "Make theme transparent (Windows 2000/XP)");
+}
+
+// The options window shows over the game window wherever it was dragged, kept on the screen.
+TEST_F(OptionsWindowTest, ShowsOverTheGameWindow) {
+    ASSERT_TRUE(f_options.StartUp(""));
+    f_main.show();
+    const QRect screen = f_main.screen()->availableGeometry();
+    // Dragged aside, then mostly off the screen's top left corner.
+    const QPoint aside = screen.topLeft() + QPoint(300, 200);
+    const QPoint off_screen = screen.topLeft() - QPoint(f_main.width() - 40, f_main.height() - 40);
+    for (const QPoint game_at : {aside, off_screen}) {
+        f_main.move(game_at);
+        f_options.show();
+        const QRect options = f_options.frameGeometry();
+        EXPECT_TRUE(screen.contains(options));
+        if (game_at == aside)
+            EXPECT_EQ(options.center(), f_main.frameGeometry().center());
+        else
+            EXPECT_EQ(options.topLeft(), screen.topLeft()) << "kept on the screen";
+        f_options.close();
+    }
+}
+
+// The WAV bytes of silence lasting the given seconds: 8-bit mono at 8 kHz.
+QByteArray SilentWav(int seconds) {
+    const int samples = 8000 * seconds;
+    QByteArray bytes("RIFF....WAVEfmt ");
+    const auto put32 = [&bytes](uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(static_cast<char>(value >> shift & 0xff));
+    };
+    put32(16);
+    bytes.append("\x01\x00\x01\x00", 4); // PCM, mono
+    put32(8000);
+    put32(8000);
+    bytes.append("\x01\x00\x08\x00", 4); // one byte per frame, 8 bits
+    bytes.append("data");
+    put32(static_cast<uint32_t>(samples));
+    bytes.append(QByteArray(samples, '\x80'));
+    bytes.replace(4, 4, QByteArray(4, '\0'));
+    const uint32_t riff_size = static_cast<uint32_t>(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = static_cast<char>(riff_size >> (8 * i) & 0xff);
+    return bytes;
+}
+
+// A missing sound, one longer than an effect may be and one that is no sound are not offered.
+TEST_F(OptionsWindowTest, TheSoundTabOffersOnlyWhatThePlayerCanHearAndGreyedBoxesKeepTheirState) {
+    WriteTheme("Second.tvt", "Second Night", {"move.wav"},
+               {{"levelup.wav", SilentWav(61)}, {"pick.wav", "not a sound"}});
     WriteSettings("[view]\ntheme=Second.tvt\n[sound]\nlettermove=0\n");
     ASSERT_TRUE(f_options.StartUp(""));
     f_options.page_ctl->setCurrentIndex(2);
     for (const Tf_options::sound_row_t& row : f_options.sound_rows) {
-        const bool supplied = row.effect != seMove;
+        const bool supplied =
+            row.effect != seMove && row.effect != seLevelUp && row.effect != sePick;
         EXPECT_EQ(row.box->isEnabled(), supplied) << row.box->text().toStdString();
         EXPECT_EQ(row.preview->isEnabled(), supplied) << row.box->text().toStdString();
     }

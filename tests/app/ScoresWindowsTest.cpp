@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -141,6 +142,18 @@ TEST_F(ScoresWindows, EveryShowReadsTheFileAgain) {
     EXPECT_EQ(rows[11], DefaultRow(10));
 }
 
+// Names of other programs' 8-bit texts and names cut inside a character show as readable
+// text, never with replacement marks.
+TEST_F(ScoresWindows, NamesShowWithoutReplacementMarks) {
+    StoreResult("J\xF6rg", 30, 60);
+    StoreResult("Zo\xC3", 20, 60);
+    StoreResult("\u00c5sa \U0001F600", 15, 60);
+    f_scores.show();
+    EXPECT_EQ(RowAt(*f_scores.lv_scores, 2)[1], "J\u00f6rg");
+    EXPECT_EQ(RowAt(*f_scores.lv_scores, 3)[1], "Zo");
+    EXPECT_EQ(RowAt(*f_scores.lv_scores, 4)[1], "\u00c5sa \U0001F600");
+}
+
 class ResetScores : public ScoresWindows, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ResetScores, AsksAndResetsOnlyOnYes) {
@@ -211,6 +224,33 @@ TEST_F(ScoresWindows, ThemeColoursPaintTheList) {
     const QRect empty_row = list.visualItemRect(list.topLevelItem(1));
     EXPECT_EQ(face.pixelColor(empty_row.center()), back_qcolor);
     EXPECT_GT(CountPixels(face, header_row, font_qcolor), 20);
+}
+
+// The list takes the whole 575 x 298 window; the buttons lie over it.
+TEST_F(ScoresWindows, TheListFillsTheWindowWithTheButtonsOverIt) {
+    f_scores.show();
+    EXPECT_EQ(f_scores.size(), QSize(575, 298));
+    EXPECT_EQ(f_scores.lv_scores->geometry(), f_scores.rect());
+    for (QPushButton* button : {f_scores.bt_reset, f_scores.bt_close})
+        EXPECT_EQ(f_scores.childAt(button->geometry().center()), button);
+}
+
+// Both windows show over the game window wherever it stands, given as their parent or not.
+TEST_F(ScoresWindows, BothWindowsShowOverTheGameWindow) {
+    QWidget game;
+    game.resize(640, 480);
+    game.show();
+    game.move(game.screen()->availableGeometry().topLeft() + QPoint(150, 60));
+    Tf_name f_name(logic, app, f_scores, dialogs);
+    f_scores.game_window = &game;
+    f_name.game_window = &game;
+    Tf_scores child_scores(logic, app, dialogs, &game);
+    for (QDialog* window : std::initializer_list<QDialog*>{&f_scores, &f_name, &child_scores}) {
+        window->show();
+        EXPECT_EQ(window->frameGeometry().center(), game.frameGeometry().center())
+            << window->windowTitle().toStdString();
+        window->hide();
+    }
 }
 
 TEST_F(ScoresWindows, BothWindowsAreDraggedByTheirBody) {

@@ -36,6 +36,51 @@ TEST(ScoreTable, EntryLayoutIsLittleEndianAndTextsAreCut) {
     EXPECT_EQ(GetInt32(bytes + 164), -2);
 }
 
+// A name longer than its field loses whole UTF-8 characters only.
+TEST(ScoreTable, NamesAreCutBetweenWholeCharacters) {
+    const std::string a30(30, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {a30 + "\u00e9", a30},                                       // two bytes, one left
+        {std::string(28, 'a') + "\U0001F600", std::string(28, 'a')}, // four bytes, three left
+        {a30 + "\u65e5", a30},                                       // three bytes, one left
+        {a30.substr(0, 29) + "\u00e9x", a30.substr(0, 29) + "\u00e9"},
+        {"zo\u00eb and the long name", "zo\u00eb and the long name"},
+    };
+    for (const auto& [name, stored] : cases) {
+        SCOPED_TRACE(name);
+        const score_t entry = MakeScore(name, "Cars", 1, 1);
+        EXPECT_EQ(TextOfField(reinterpret_cast<const uint8_t*>(entry.name), 32), stored);
+        EXPECT_EQ(NameOf(entry), stored);
+    }
+    std::string umlauts;
+    for (int i = 0; i < 16; ++i)
+        umlauts += "\u00eb";
+    EXPECT_EQ(NameOf(MakeScore(umlauts, "Cars", 1, 1)), umlauts.substr(0, 30));
+}
+
+// Texts of older tables read as valid UTF-8: 8-bit characters as Latin-1, a character cut at
+// the end of a name left out.
+TEST(ScoreTable, StoredTextsReadAsValidUtf8) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"J\xF6rg", "J\u00f6rg"},
+        {"zo\xC3", "zo"},
+        {"zo\xF0\x9F\x98", "zo"},
+        {"\xC3(x", "\u00c3(x"},
+        {"\xED\xA0\x80", "\u00ed\u00a0\u0080"}, // a surrogate is no character
+        {"\xC0\xAF", "\u00c0\u00af"},           // nor an overlong form
+        {"caf\u00e9 \U0001F600", "caf\u00e9 \U0001F600"},
+    };
+    for (const auto& [bytes, shown] : cases) {
+        SCOPED_TRACE(bytes);
+        uint8_t image[kScoreEntrySize] = {};
+        std::memcpy(image, bytes.data(), bytes.size());
+        std::memcpy(image + 32, bytes.data(), bytes.size());
+        const score_t entry = DecodeScore(image);
+        EXPECT_EQ(NameOf(entry), shown);
+        EXPECT_EQ(DictionaryOf(entry), shown);
+    }
+}
+
 TEST(ScoreTable, UnterminatedTextsStopAtTheirFieldsAndKeepTheirBytes) {
     uint8_t bytes[kScoreEntrySize];
     std::memset(bytes, 'z', sizeof bytes);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMouseEvent>
 
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,19 @@ using testing::PackageBytes;
 using testing::ScratchPath;
 using testing::ScriptedDialogs;
 using testing::SolidPicture;
+
+// Whatever an entry from the event loop throws reaches the player's message box, and nothing
+// leaves the entry.
+TEST(GuardedEntry, AnythingThrownReachesTheMessageBox) {
+    ScriptedDialogs dialogs;
+    EXPECT_NO_THROW(RunGuarded(dialogs, nullptr, [] { throw std::runtime_error("Empty key"); }));
+    EXPECT_NO_THROW(RunGuarded(dialogs, nullptr, [] { throw 42; }));
+    EXPECT_NO_THROW(RunGuarded(dialogs, nullptr, [] { throw QString("not a standard error"); }));
+    RunGuarded(dialogs, nullptr, [] {});
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<QString>{"Empty key", "An unexpected error stopped this action.",
+                                    "An unexpected error stopped this action."}));
+}
 
 const QRgb normal_color = qRgb(0, 0, 128);
 const QRgb over_color = qRgb(255, 255, 0);

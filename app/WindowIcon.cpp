@@ -1,0 +1,19 @@
+#include "WindowIcon.h"
+
+#include <QGuiApplication>
+
+namespace tilvora {
+
+QIcon GameIcon() {
+    QIcon built_in;
+    for (const int size : {TILVORA_ICON_SIZES})
+        built_in.addFile(QStringLiteral(":/icons/%1x%1/apps/tilvora.png").arg(size), {size, size});
+    return QIcon::fromTheme(QStringLiteral("tilvora"), built_in);
+}
+
+void ShowGameIconOnWindows() {
+    QGuiApplication::setWindowIcon(GameIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("tilvora"));
+}
+
+} // namespace tilvora
