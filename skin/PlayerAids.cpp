@@ -51,9 +51,9 @@ void PaintBanner(QPainter& painter, const theme_t& theme, const std::string& tex
     const int height = std::max(theme.cell_height * 2, 24);
     const QRect band(board.left(), board.center().y() - height / 2, board.width(), height);
     painter.fillRect(band, WithAlpha(ThemeColor(theme.grid_brush_color), banner_alpha));
-    painter.setPen(QPen(ThemeColor(theme.grid_pen_color), 1));
-    painter.drawLine(band.topLeft(), band.topRight());
-    painter.drawLine(band.bottomLeft(), band.bottomRight());
+    const QColor line = ThemeColor(theme.grid_pen_color);
+    FillLine(painter, QRect(band.left(), band.top(), band.width(), 1), line);
+    FillLine(painter, QRect(band.left(), band.bottom(), band.width(), 1), line);
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(height * 9 / 20, 10));
@@ -72,12 +72,13 @@ void PaintLandingPreview(QPainter& painter, const theme_t& theme, const QRect& c
                         size);
     const QRect source = EdgeRect(board_tile_size, int64_t{glyph_row} * board_tile_size,
                                   2 * board_tile_size, int64_t{glyph_row + 1} * board_tile_size);
-    if (source.isEmpty() || !theme.bmp_font.rect().contains(source))
+    const QRect pixels = DeviceRect(source, theme.bmp_font.devicePixelRatio());
+    if (pixels.isEmpty() || !theme.bmp_font.rect().contains(pixels))
         return;
     painter.save();
     painter.setOpacity(preview_opacity);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(target, theme.bmp_font, source);
+    painter.drawImage(target, theme.bmp_font, pixels);
     painter.restore();
 }
 
