@@ -2,6 +2,7 @@
 
 #include "BackgroundMusic.h"
 #include "Greeting.h"
+#include "Help_form.h"
 #include "Name_form.h"
 #include "NotSaved.h"
 #include "OptionsSeam.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace tilvora {
@@ -43,6 +45,8 @@ void Tf_main::SetCompanions(ScoreWindows* scores, OptionsWindow* options) {
 
 void Tf_main::StartNewGame() {
     logic.NewGame(app.DictionaryPath());
+    cursor_cell = {0, 0};
+    cursor_shown = false;
     ShowBanner({}, 0);
     StartLoop();
 }
@@ -91,6 +95,8 @@ bool Tf_main::FaceNeedsPaint() const {
 face_aids_t Tf_main::Aids() const {
     face_aids_t aids;
     aids.landing_preview = app.landing_preview;
+    if (cursor_shown)
+        aids.cursor = cursor_cell;
     if (app.messages) {
         aids.no_path = no_path_cue;
         aids.banner = banner;
@@ -158,7 +164,12 @@ std::optional<index_t> Tf_main::BoardMouseDown(int32_t x, int32_t y) {
     const theme_t& theme = Theme();
     const auto cell =
         CellAtPoint(x, y, theme.grid_left, theme.grid_top, theme.cell_width, theme.cell_height);
-    if (!cell || !PressCell(*cell))
+    if (!cell)
+        return std::nullopt;
+    // The mouse takes over from the keyboard: the cursor hides, and the next key shows it here.
+    cursor_cell = *cell;
+    cursor_shown = false;
+    if (!PressCell(*cell))
         return std::nullopt;
     return cell;
 }
@@ -186,7 +197,7 @@ void Tf_main::HandleButtonCommand() {
     pending_button.clear();
 }
 
-void Tf_main::RunCommand(const std::string& button) {
+void Tf_main::RunCommand(std::string_view button) {
     if (button == button_new) {
         NewGameCommand();
     } else if (button == button_scores) {
@@ -333,18 +344,97 @@ void Tf_main::ThemeApplied() {
     const theme_t& theme = Theme();
     if (score_windows != nullptr)
         score_windows->SetColors(theme.scores_font_color, theme.scores_back_color);
+    if (f_help != nullptr)
+        f_help->SetColors(theme.scores_font_color, theme.scores_back_color);
 }
 
 void Tf_main::keyPressEvent(QKeyEvent* event) {
-    const QString key = event->text();
-    Guarded([this, &key] {
-        if (key.compare(QStringLiteral("o"), Qt::CaseInsensitive) == 0) {
-            if (f_options != nullptr)
-                f_options->ShowModal();
-        } else if (key.compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0) {
-            showMinimized();
+    const int key = event->key();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const QString text = event->text();
+    Guarded([this, key, control, &text] {
+        if (control ? CommandKey(key) : BoardKey(key))
+            return;
+        if (key == Qt::Key_F1) {
+            Help().exec();
+        } else if (text.compare(QStringLiteral("o"), Qt::CaseInsensitive) == 0) {
+            RunCommand(button_options);
+        } else if (text.compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0) {
+            RunCommand(button_minimize);
         }
     });
+}
+
+bool Tf_main::CommandKey(int key) {
+    static constexpr std::pair<int, std::string_view> commands[] = {
+        {Qt::Key_N, button_new},  {Qt::Key_Z, button_undo},   {Qt::Key_S, button_save},
+        {Qt::Key_L, button_load}, {Qt::Key_H, button_scores}, {Qt::Key_Q, button_exit},
+    };
+    for (const auto& [command_key, button] : commands) {
+        if (key == command_key) {
+            RunCommand(button);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Tf_main::BoardKey(int key) {
+    index_t moved = cursor_cell;
+    switch (key) {
+    case Qt::Key_Left:
+        moved.column = std::max(moved.column - 1, 0);
+        break;
+    case Qt::Key_Right:
+        moved.column = std::min(moved.column + 1, kBoardSize - 1);
+        break;
+    case Qt::Key_Up:
+        moved.row = std::max(moved.row - 1, 0);
+        break;
+    case Qt::Key_Down:
+        moved.row = std::min(moved.row + 1, kBoardSize - 1);
+        break;
+    case Qt::Key_Home:
+        moved.column = 0;
+        break;
+    case Qt::Key_End:
+        moved.column = kBoardSize - 1;
+        break;
+    case Qt::Key_PageUp:
+        moved.row = 0;
+        break;
+    case Qt::Key_PageDown:
+        moved.row = kBoardSize - 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    default:
+        return false;
+    }
+    // Like a press on the board, a board key ends the greeting. The first key only shows the
+    // cursor where it is.
+    greeting_steps = 0;
+    WakeLoop();
+    if (!cursor_shown) {
+        cursor_shown = true;
+        return true;
+    }
+    if (moved != cursor_cell)
+        cursor_cell = moved;
+    else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        PressCell(cursor_cell);
+    return true;
+}
+
+Tf_help& Tf_main::Help() {
+    if (f_help == nullptr) {
+        f_help = new Tf_help(this);
+        const theme_t& theme = Theme();
+        f_help->SetColors(theme.scores_font_color, theme.scores_back_color);
+    }
+    return *f_help;
 }
 
 void Tf_main::changeEvent(QEvent* event) {

@@ -14,10 +14,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tilvora {
 
 class BackgroundMusic;
+class Tf_help;
 class OptionsWindow;
 class ScoreWindows;
 
@@ -54,6 +56,11 @@ class Tf_main : public TSkineForm {
     void AppRestore();
 
     const std::string& GreetingBoard() const { return greeting_board; }
+    // The keyboard cursor's cell, and whether it is shown.
+    index_t CursorCell() const { return cursor_cell; }
+    bool CursorShown() const { return cursor_shown; }
+    // The help window, made when first asked for.
+    Tf_help& Help();
     int32_t greeting_steps = 1;
     PlayControl control;
 
@@ -72,7 +79,11 @@ class Tf_main : public TSkineForm {
     bool event(QEvent* event) override;
 
   private:
-    void RunCommand(const std::string& button);
+    void RunCommand(std::string_view button);
+    // Keys of the board: show or move the cursor, click under it; false for other keys.
+    bool BoardKey(int key);
+    // Ctrl with a letter: the command of a button; false for other letters.
+    bool CommandKey(int key);
     void NewGameCommand();
     // The save and load dialogs: saved games in data/saves.
     file_dialog_t SavesDialog(const QString& title) const;
@@ -105,6 +116,9 @@ class Tf_main : public TSkineForm {
     int32_t banner_frames_left = 0; // -1: until the next game
     // A press on a letter that a release over another cell turns into a move.
     std::optional<index_t> drag_from;
+    index_t cursor_cell{0, 0};
+    bool cursor_shown = false;
+    Tf_help* f_help = nullptr;
 
   public:
     // Pauses the game while the window system really keeps the minimised window hidden.

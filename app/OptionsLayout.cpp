@@ -59,26 +59,6 @@ QCheckBox* MakeLeftTextBox(const QString& text, QWidget* parent, int x, int y, i
     return box;
 }
 
-QString SoundCaption(SoundEffect effect) {
-    switch (effect) {
-    case seExplosion:
-        return QStringLiteral("Explosion");
-    case seMove:
-        return QStringLiteral("Move letter");
-    case sePick:
-        return QStringLiteral("Pick letter");
-    case seButtonOver:
-        return QStringLiteral("Button mouse over");
-    case seButtonDown:
-        return QStringLiteral("Button down");
-    case seNoPath:
-        return QStringLiteral("Path not found");
-    case seLevelUp:
-        return QStringLiteral("Next level");
-    }
-    return {};
-}
-
 } // namespace
 
 QWidget* Tf_options::BuildGameTab() {
@@ -161,7 +141,8 @@ QGroupBox* Tf_options::BuildSoundsBox(QWidget* tab) {
     const QIcon play = style()->standardIcon(QStyle::SP_MediaPlay);
     int y = 22;
     for (sound_row_t& row : sound_rows) {
-        row.box = MakeLeftTextBox(SoundCaption(row.effect), box, kLeft, y, 200);
+        const QString caption = QString::fromUtf8(ThemeSound(row.effect)->caption);
+        row.box = MakeLeftTextBox(caption, box, kLeft, y, 200);
         row.preview = new QPushButton(play, QString(), box);
         row.preview->setGeometry(222, y - 1, 28, 22);
         row.preview->setToolTip(QStringLiteral("Play"));
@@ -193,6 +174,9 @@ QWidget* Tf_options::BuildAboutTab() {
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    auto* help = new QLabel(QStringLiteral("Press F1 in the game for help."), tab);
+    help->setGeometry(kLeft, 264, 256, 16);
+    help->setAlignment(Qt::AlignHCenter);
     return tab;
 }
 

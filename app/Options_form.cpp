@@ -25,15 +25,21 @@
 namespace tilvora {
 namespace {
 
-// The sound switches in the order the settings file keeps them, with their keys.
-constexpr struct {
-    const char* key;
-    SoundEffect effect;
-} sound_settings[] = {
-    {"exp", seExplosion},      {"pick", sePick},     {"levelup", seLevelUp},
-    {"lettermove", seMove},    {"nopath", seNoPath}, {"butover", seButtonOver},
-    {"butdown", seButtonDown},
-};
+// The sound switches in the order the settings file keeps them, and in the order the Sound
+// tab shows them.
+constexpr SoundEffect settings_order[] = {seExplosion, sePick,       seLevelUp,   seMove,
+                                          seNoPath,    seButtonOver, seButtonDown};
+constexpr SoundEffect tab_order[] = {seExplosion,  seMove,   sePick,   seButtonOver,
+                                     seButtonDown, seNoPath, seLevelUp};
+
+std::vector<Tf_options::sound_row_t> SoundRows() {
+    std::vector<Tf_options::sound_row_t> rows;
+    for (const SoundEffect effect : tab_order) {
+        const theme_sound_t& sound = *ThemeSound(effect);
+        rows.push_back({effect, sound.switch_on, sound.bytes});
+    }
+    return rows;
+}
 
 enum tab_t { game_tab, theme_tab, sound_tab };
 
@@ -41,17 +47,8 @@ enum tab_t { game_tab, theme_tab, sound_tab };
 
 Tf_options::Tf_options(QuandelLogic& logic, app_state_t& app, Tf_main& f_main, Dialogs& dialogs,
                        ThemeEffects& effects, BackgroundMusic& music, end_process_t end_process)
-    : sound_rows{
-          {seExplosion, &app_state_t::cb_exp, &theme_t::snd_explosion},
-          {seMove, &app_state_t::cb_lettermove, &theme_t::snd_move},
-          {sePick, &app_state_t::cb_pick, &theme_t::snd_pick},
-          {seButtonOver, &app_state_t::cb_butover, &theme_t::snd_butover},
-          {seButtonDown, &app_state_t::cb_butdown, &theme_t::snd_butdown},
-          {seNoPath, &app_state_t::cb_nopath, &theme_t::snd_nopath},
-          {seLevelUp, &app_state_t::cb_levelup, &theme_t::snd_levelup},
-      },
-      logic(logic), app(app), f_main(f_main), dialogs(dialogs), effects(effects), music(music),
-      end_process(std::move(end_process)) {}
+    : sound_rows(SoundRows()), logic(logic), app(app), f_main(f_main), dialogs(dialogs),
+      effects(effects), music(music), end_process(std::move(end_process)) {}
 
 void Tf_options::Guarded(const std::function<void()>& reaction) {
     RunGuarded(dialogs, this, reaction);
@@ -138,10 +135,11 @@ bool Tf_options::ApplySettings() {
         end_process(1);
         return false;
     }
-    for (const auto& sound : sound_settings)
-        for (const sound_row_t& row : sound_rows)
-            if (row.effect == sound.effect)
-                app.*row.switch_on = settings.ReadBool("sound", sound.key, app.*row.switch_on);
+    for (const SoundEffect effect : settings_order) {
+        const theme_sound_t& sound = *ThemeSound(effect);
+        app.*sound.switch_on =
+            settings.ReadBool("sound", std::string(sound.settings_key), app.*sound.switch_on);
+    }
     app.landing_preview = settings.ReadBool("play", "landing_preview", app.landing_preview);
     app.messages = settings.ReadBool("play", "messages", app.messages);
     ReadMusicModes(settings);
@@ -163,10 +161,10 @@ void Tf_options::bt_okClick() {
         settings.WriteString("view", "theme", app.theme_file);
         settings.WriteInteger("view", "alpha_value", alpha_position);
         settings.WriteBool("view", "alpha", alpha_checked);
-        for (const auto& sound : sound_settings)
-            for (const sound_row_t& row : sound_rows)
-                if (row.effect == sound.effect)
-                    settings.WriteBool("sound", sound.key, app.*row.switch_on);
+        for (const SoundEffect effect : settings_order) {
+            const theme_sound_t& sound = *ThemeSound(effect);
+            settings.WriteBool("sound", std::string(sound.settings_key), app.*sound.switch_on);
+        }
         settings.WriteString("music", "file", app.music_file);
         settings.WriteBool("music", "loop", modes.cb_loop);
         settings.WriteBool("music", "loop_all", modes.cb_loop_all);

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 using namespace tilvora;
@@ -45,13 +48,19 @@ BENCHMARK(BM_FormPaintBusyGame)
 
 void BM_BusyTick(benchmark::State& state) {
     window_fixture_t fixture;
-    const board_t busy_board = fixture.logic.board;
+    // The explosions start over from one of two boards a frame apart, so that every tick's
+    // picture differs from the one before and is painted.
+    std::array<board_t, 2> boards{fixture.logic.board, fixture.logic.board};
+    BoardFrameStep(fixture.logic);
+    boards[1] = fixture.logic.board;
     const std::vector<dead_word_t> busy_words = fixture.logic.dead_words;
     const int64_t paints = fixture.window.paint_count;
+    size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        fixture.logic.board = busy_board; // the explosions start over where they were
+        fixture.logic.board = boards[next];
         fixture.logic.dead_words = busy_words;
+        next = 1 - next;
         state.ResumeTiming();
         fixture.window.tmrTimer();
     }

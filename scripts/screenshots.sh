@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the real game on a display of its own (Xvfb): the main
-# window with a game under way, the name window at the end of a game that beats the Top-10
-# table, the Top-10 window with that entry and each tab of the options window. Writes
-# docs/screenshots/*.png.
+# window with a game under way (the announced letters previewed where they land), the same
+# with the keyboard cursor, the help window, the end of a game under its banner with the name
+# window of a result that beats the Top-10 table, the Top-10 window with that entry and each
+# tab of the options window. Writes docs/screenshots/*.png.
 #   scripts/screenshots.sh [BUILD_DIR]    (default: build)
 set -euo pipefail
 # shellcheck source=game-display.sh
 source "$(dirname "$0")/game-display.sh"
 out=$(cd "$(dirname "$0")/../docs" && pwd)/screenshots
 mkdir -p "$out"
+# The pictures show the game as a player gets it, with the landing preview.
+SetSetting play landing_preview 1
+preview_shown=1
 
 # A whole game for this seed, played in tilvora-sim, one move "from_column from_row
 # to_column to_row" each: "aid" is formed four times (12 points, more than the 10 of every
@@ -62,11 +66,23 @@ for ((i = 0; i < ${#moves[@]}; ++i)); do
         # Away from the board and the buttons, so no look changes under the pointer.
         xdotool mousemove 0 0
         SaveWindow "$(Screenshot)" "$window" game
+        # The first key shows the cursor on the cell pressed last; two more move it.
+        xdotool windowfocus --sync "$window" key --delay 100 Left Left Up
+        sleep 0.5
+        SaveWindow "$(Screenshot)" "$window" cursor
+        xdotool key F1
+        WaitUntil 10 DialogShown 'Tilvora help' || Fail "no help window from F1"
+        sleep 0.5
+        SaveWindow "$(Screenshot)" "$dialog" help
+        xdotool key Escape
+        WaitUntil 10 ShowsWindows 1 || Fail "the help window stayed after Escape"
     fi
 done
 
 # Positions below are those of the name box, the OK and the Close buttons in their windows.
 WaitUntil 20 DialogShown 'Enter your name' || Fail "no name window"
+sleep 0.5
+SaveWindow "$(Screenshot)" "$window" game-over
 ClickDialogAt 114 124
 xdotool key --window "$dialog" ctrl+a type Mira
 SaveWindow "$(Screenshot)" "$dialog" name

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tilvora and runs the whole test suite: the layout check, the normal build, then the
 # same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every
-# fuzzer.
+# fuzzer. The normal build's game is also played for a short soak (SOAK_MINUTES, 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,6 +16,9 @@ echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== soak (${SOAK_MINUTES:-2} minutes)"
+scripts/soak.sh "${SOAK_MINUTES:-2}" build/game/tilvora
 
 echo "== sanitizers (address, undefined)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILVORA_SANITIZE=ON \

@@ -43,6 +43,18 @@ void PaintNoPathCue(QPainter& painter, const theme_t& theme, const no_path_cue_t
     painter.drawRect(QRectF(BoardCell(theme, cue.letter)).adjusted(2, 2, -1, -1));
 }
 
+// A frame three pixels wide in the cursor colour, lined inside with the board's colour so that
+// it shows on a tile of any colour.
+void PaintCursor(QPainter& painter, const theme_t& theme, index_t cell) {
+    const QRectF inside = QRectF(BoardCell(theme, cell)).adjusted(1, 1, 0, 0);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(ThemeColor(theme.cursor_color), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(inside.adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.setPen(QPen(ThemeColor(theme.grid_brush_color), 1));
+    painter.drawRect(inside.adjusted(3.5, 3.5, -3.5, -3.5));
+}
+
 void PaintBanner(QPainter& painter, const theme_t& theme, const std::string& text) {
     const QRect board =
         EdgeRect(theme.grid_left, theme.grid_top, theme.grid_right, theme.grid_bottom);
@@ -88,6 +100,8 @@ void PaintBoardAids(QPainter& painter, const theme_t& theme, const face_aids_t& 
         PaintNoPathCue(painter, theme, *aids.no_path);
     if (!aids.banner.empty())
         PaintBanner(painter, theme, aids.banner);
+    if (aids.cursor)
+        PaintCursor(painter, theme, *aids.cursor);
     painter.restore();
 }
 

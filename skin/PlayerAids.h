@@ -27,6 +27,7 @@ struct face_aids_t {
     bool landing_preview = false;         // empty cells show the letters announced for them
     std::optional<no_path_cue_t> no_path; // the last refused move, while its cue runs
     std::string banner;                   // a short message over the board, or none
+    std::optional<index_t> cursor;        // the keyboard cursor, while it is shown
 
     bool operator==(const face_aids_t&) const = default;
 };
@@ -35,7 +36,7 @@ struct face_aids_t {
 void PaintLandingPreview(QPainter& painter, const theme_t& theme, const QRect& cell,
                          int32_t glyph_row);
 
-// The aids drawn over the board: the no-path cue, then the banner.
+// The aids drawn over the board: the no-path cue, the banner, then the keyboard cursor.
 void PaintBoardAids(QPainter& painter, const theme_t& theme, const face_aids_t& aids);
 
 } // namespace tilvora

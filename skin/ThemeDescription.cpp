@@ -38,6 +38,8 @@ void ReadThemeDescription(const IniFile& ini, theme_t& theme) {
     theme.letters_brush_color = ini.ReadInteger("letters", "brush_color", default_brush_color);
     theme.words_pen_color = ini.ReadInteger("words", "pen_color", default_pen_color);
     theme.words_brush_color = ini.ReadInteger("words", "brush_color", default_brush_color);
+    // Themes made before the keyboard cursor draw it in their words' colour.
+    theme.cursor_color = ini.ReadInteger("grid", "cursor_color", theme.words_pen_color);
     theme.scores_left = ini.ReadInteger("scores", "scores_left", 1);
     theme.scores_top = ini.ReadInteger("scores", "scores_top", 1);
     theme.scores_font_color = ini.ReadInteger("scores", "font_color", 0);

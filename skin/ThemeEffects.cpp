@@ -8,34 +8,14 @@ namespace tilvora {
 
 namespace {
 
-struct effect_slot_t {
-    QdSoundStream ThemeEffects::*member;
-    bool app_state_t::*switch_on;
-    QByteArray theme_t::*bytes;
+// The player of each effect, in the order of the effect codes.
+constexpr std::array<QdSoundStream ThemeEffects::*, 7> players{
+    &ThemeEffects::snd_explosion, &ThemeEffects::snd_pick, &ThemeEffects::snd_nopath,
+    &ThemeEffects::snd_butover,   &ThemeEffects::snd_move, &ThemeEffects::snd_butdown,
+    &ThemeEffects::snd_levelup,
 };
-
-// Indexed by the effect code.
-constexpr std::array<effect_slot_t, 7> effect_slots{{
-    {&ThemeEffects::snd_explosion, &app_state_t::cb_exp, &theme_t::snd_explosion},
-    {&ThemeEffects::snd_pick, &app_state_t::cb_pick, &theme_t::snd_pick},
-    {&ThemeEffects::snd_nopath, &app_state_t::cb_nopath, &theme_t::snd_nopath},
-    {&ThemeEffects::snd_butover, &app_state_t::cb_butover, &theme_t::snd_butover},
-    {&ThemeEffects::snd_move, &app_state_t::cb_lettermove, &theme_t::snd_move},
-    {&ThemeEffects::snd_butdown, &app_state_t::cb_butdown, &theme_t::snd_butdown},
-    {&ThemeEffects::snd_levelup, &app_state_t::cb_levelup, &theme_t::snd_levelup},
-}};
-
-// The order in which a theme load takes the sounds, as the package lists its members.
-constexpr std::array<SoundEffect, 7> load_order{
-    seExplosion, sePick, seLevelUp, seNoPath, seMove, seButtonOver, seButtonDown,
-};
-
-// Empty for a code outside the seven effects.
-const effect_slot_t* Slot(SoundEffect effect) {
-    if (effect < 0 || static_cast<size_t>(effect) >= effect_slots.size())
-        return nullptr;
-    return &effect_slots[static_cast<size_t>(effect)];
-}
+static_assert(seExplosion == 0 && sePick == 1 && seNoPath == 2 && seButtonOver == 3 &&
+              seMove == 4 && seButtonDown == 5 && seLevelUp == 6);
 
 } // namespace
 
@@ -44,16 +24,14 @@ ThemeEffects::ThemeEffects(const std::shared_ptr<AudioDevice>& device, const app
       snd_move(device), snd_butdown(device), snd_levelup(device), app(app) {}
 
 void ThemeEffects::LoadThemeSounds(const theme_t& theme) {
-    for (SoundEffect effect : load_order) {
-        const effect_slot_t* slot = Slot(effect);
-        (this->*slot->member).LoadThemeSound(theme.*slot->bytes);
-    }
+    for (const theme_sound_t& sound : theme_sounds)
+        (this->*players[static_cast<size_t>(sound.effect)]).LoadThemeSound(theme.*sound.bytes);
 }
 
 void ThemeEffects::PlaySoundEffect(SoundEffect effect) {
-    const effect_slot_t* slot = Slot(effect);
-    if (slot != nullptr && app.*slot->switch_on)
-        (this->*slot->member).Play(effect == seMove);
+    const theme_sound_t* sound = ThemeSound(effect);
+    if (sound != nullptr && app.*sound->switch_on)
+        (this->*players[static_cast<size_t>(effect)]).Play(effect == seMove);
 }
 
 void ThemeEffects::StopMoveSound() {
@@ -61,8 +39,8 @@ void ThemeEffects::StopMoveSound() {
 }
 
 void ThemeEffects::Preview(SoundEffect effect) {
-    if (const effect_slot_t* slot = Slot(effect))
-        (this->*slot->member).Play(false);
+    if (ThemeSound(effect) != nullptr)
+        (this->*players[static_cast<size_t>(effect)]).Play(false);
 }
 
 } // namespace tilvora

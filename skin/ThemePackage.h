@@ -4,6 +4,9 @@
 // screens of a higher device pixel ratio; def.ini's coordinates always refer to NAME.bmp.
 #pragma once
 
+#include "AppFolder.h"
+#include "SoundEffect.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -50,6 +53,7 @@ struct theme_t {
     int32_t letters_brush_color = 0;
     int32_t words_pen_color = 0;
     int32_t words_brush_color = 0;
+    int32_t cursor_color = 0; // the keyboard cursor's frame on the board
     int32_t scores_left = 0;
     int32_t scores_top = 0;
     int32_t scores_font_color = 0;
@@ -92,12 +96,18 @@ struct theme_picture_t {
     QImage theme_t::*image_2x;
 };
 
+// One of the seven sound effects, listed once: its code, the package member it comes from,
+// the theme's field, its switch in the settings file ([sound] key) and in the game, and the
+// caption of that switch in the options window.
 struct theme_sound_t {
+    SoundEffect effect;
     std::string_view member;
     std::string_view field;
     QByteArray theme_t::*bytes;
+    std::string_view settings_key;
+    bool app_state_t::*switch_on;
+    std::string_view caption;
 };
-
 // The pictures and sounds of a package, in the order the loader reads them.
 inline constexpr std::array<theme_picture_t, 7> theme_pictures{{
     {"mask.bmp", "bmp_mask", &theme_t::bmp_mask, "mask@2x.bmp", &theme_t::bmp_mask_2x},
@@ -110,15 +120,32 @@ inline constexpr std::array<theme_picture_t, 7> theme_pictures{{
     {"exp.bmp", "bmp_exp", &theme_t::bmp_exp, "exp@2x.bmp", &theme_t::bmp_exp_2x},
 }};
 
+// In the order a package lists them and a theme load takes them.
 inline constexpr std::array<theme_sound_t, 7> theme_sounds{{
-    {"explosion.wav", "snd_explosion", &theme_t::snd_explosion},
-    {"pick.wav", "snd_pick", &theme_t::snd_pick},
-    {"levelup.wav", "snd_levelup", &theme_t::snd_levelup},
-    {"nopath.wav", "snd_nopath", &theme_t::snd_nopath},
-    {"move.wav", "snd_move", &theme_t::snd_move},
-    {"butover.wav", "snd_butover", &theme_t::snd_butover},
-    {"butdown.wav", "snd_butdown", &theme_t::snd_butdown},
+    {seExplosion, "explosion.wav", "snd_explosion", &theme_t::snd_explosion, "exp",
+     &app_state_t::cb_exp, "Explosion"},
+    {sePick, "pick.wav", "snd_pick", &theme_t::snd_pick, "pick", &app_state_t::cb_pick,
+     "Pick letter"},
+    {seLevelUp, "levelup.wav", "snd_levelup", &theme_t::snd_levelup, "levelup",
+     &app_state_t::cb_levelup, "Next level"},
+    {seNoPath, "nopath.wav", "snd_nopath", &theme_t::snd_nopath, "nopath", &app_state_t::cb_nopath,
+     "Path not found"},
+    {seMove, "move.wav", "snd_move", &theme_t::snd_move, "lettermove", &app_state_t::cb_lettermove,
+     "Move letter"},
+    {seButtonOver, "butover.wav", "snd_butover", &theme_t::snd_butover, "butover",
+     &app_state_t::cb_butover, "Button mouse over"},
+    {seButtonDown, "butdown.wav", "snd_butdown", &theme_t::snd_butdown, "butdown",
+     &app_state_t::cb_butdown, "Button down"},
 }};
+
+// The table's entry of an effect; null for a code outside the seven.
+inline const theme_sound_t* ThemeSound(SoundEffect effect) {
+    for (const theme_sound_t& sound : theme_sounds) {
+        if (sound.effect == effect)
+            return &sound;
+    }
+    return nullptr;
+}
 
 inline constexpr std::string_view theme_description_member = "def.ini";
 

@@ -1,8 +1,13 @@
 #include "ZipArchive.h"
 
 #include "AsciiText.h"
+#include "ZipDirectoryBounds.h"
 
 #include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace tilvora {
 
@@ -29,6 +34,57 @@ struct file_closer_t {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
+struct stdio_closer_t {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+using stdio_file_t = std::unique_ptr<FILE, stdio_closer_t>;
+
+// The size of an open file, or -1 when it has none (a folder, a pipe).
+int64_t FileSize(FILE* file) {
+    if (fseeko(file, 0, SEEK_END) != 0)
+        return -1;
+    return ftello(file);
+}
+
+void CheckFileDirectory(FILE* file) {
+    const int64_t size = FileSize(file);
+    if (size < 0)
+        throw ZipError(OpenErrorText(ZIP_ER_NOZIP));
+    const std::string problem = CheckZipDirectoryBounds(
+        static_cast<uint64_t>(size), [file](uint64_t offset, std::span<uint8_t> out) {
+            return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 &&
+                   std::fread(out.data(), 1, out.size(), file) == out.size();
+        });
+    if (!problem.empty())
+        throw ZipError(problem);
+}
+
+void CheckMemoryDirectory(const QByteArray& bytes) {
+    const auto size = static_cast<uint64_t>(bytes.size());
+    const std::string problem =
+        CheckZipDirectoryBounds(size, [&bytes, size](uint64_t offset, std::span<uint8_t> out) {
+            if (offset > size || size - offset < out.size())
+                return false;
+            std::memcpy(out.data(), bytes.constData() + offset, out.size());
+            return true;
+        });
+    if (!problem.empty())
+        throw ZipError(problem);
+}
+
+// Opens the archive of a source; the archive owns the source from then on.
+zip_t* OpenSource(zip_source_t* source, zip_error_t& error) {
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (archive == nullptr) {
+        const int code = zip_error_code_zip(&error);
+        zip_source_free(source);
+        zip_error_fini(&error);
+        throw ZipError(OpenErrorText(code));
+    }
+    zip_error_fini(&error);
+    return archive;
+}
+
 } // namespace
 
 void ZipArchive::closer_t::operator()(zip* archive) const {
@@ -38,30 +94,34 @@ void ZipArchive::closer_t::operator()(zip* archive) const {
 ZipArchive::ZipArchive(std::unique_ptr<zip, closer_t> archive, QByteArray bytes)
     : archive(std::move(archive)), bytes(std::move(bytes)) {}
 
+// The bounds are checked on the open file that libzip then reads, never on another one put in
+// its place by then.
 ZipArchive ZipArchive::Open(const std::string& path) {
-    int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
-    if (archive == nullptr)
-        throw ZipError(OpenErrorText(code));
-    return ZipArchive(std::unique_ptr<zip, closer_t>(archive), {});
+    stdio_file_t file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        if (errno == ENOENT)
+            throw ZipError(OpenErrorText(ZIP_ER_NOENT));
+        throw ZipError(std::string("the file cannot be opened: ") + std::strerror(errno));
+    }
+    CheckFileDirectory(file.get());
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_filep_create(file.get(), 0, -1, &error);
+    if (source != nullptr)
+        file.release(); // the source closes the file
+    return ZipArchive(std::unique_ptr<zip, closer_t>(OpenSource(source, error)), {});
 }
 
 ZipArchive ZipArchive::OpenMemory(const QByteArray& bytes) {
     // libzip takes an empty buffer for a new, empty archive; an empty file is none.
     if (bytes.isEmpty())
         throw ZipError(OpenErrorText(ZIP_ER_NOZIP));
+    CheckMemoryDirectory(bytes);
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(
         bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    const int code = zip_error_code_zip(&error);
-    zip_error_fini(&error);
-    if (archive == nullptr) {
-        zip_source_free(source);
-        throw ZipError(OpenErrorText(code));
-    }
-    return ZipArchive(std::unique_ptr<zip, closer_t>(archive), bytes);
+    return ZipArchive(std::unique_ptr<zip, closer_t>(OpenSource(source, error)), bytes);
 }
 
 std::optional<uint64_t> ZipArchive::FindRootMember(std::string_view name) const {

@@ -1,5 +1,7 @@
 // A ZIP archive opened read-only with libzip, from a file or from bytes in memory. Members are
-// looked up at the archive root only, without regard to case; reads are capped in size.
+// looked up at the archive root only, without regard to case; reads are capped in size, and an
+// archive whose end records claim more members or a larger directory than ZipDirectoryBounds.h
+// allows is refused before libzip reads its directory.
 #pragma once
 
 #include <QByteArray>

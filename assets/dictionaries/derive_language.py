@@ -3,11 +3,11 @@
 
 Run once by hand when a list should be renewed (the packages named below installed):
     python3 derive_language.py german > german.txt
-    python3 derive_language.py --notice german > german.LICENSE
+    python3 derive_language.py --notice german > german.copyright
 
-The counts after each step go to standard error. --notice writes the copyright notices of
-both source packages as Debian ships them; of the notice of libreoffice-dictionaries, which
-covers every language, only the parts about the language's own dictionary.
+The counts after each step go to standard error. --notice writes the list's paragraph of
+the package's copyright file (see debian_notice.py) from the copyright files of both source
+packages.
 
 Source: the stems of the hunspell dictionary (base forms: "Haus", not "Häuser"), each kept
 only when the Debian word list of the same language holds it as a word of its own. That
@@ -32,13 +32,13 @@ Steps:
    32768 words.
 """
 import re
-import subprocess
 import sys
 import unicodedata
 
+from debian_notice import FreeFormNotice, copyright_paragraph
+
 HUNSPELL = "/usr/share/hunspell/"
 WORD_LISTS = "/usr/share/dict/"
-PACKAGE_DOCS = "/usr/share/doc/"
 
 
 def never(flags, notes):
@@ -91,6 +91,18 @@ LANGUAGES = {
     "dutch": Language(("hunspell-nl", "wdutch"), "nl", "dutch", ["Cx", "Fw"], dutch_inflection),
     "portuguese": Language(("hunspell-pt-pt", "wportuguese"), "pt_PT", "portuguese", [],
                            portuguese_verb_form),
+}
+
+# The copyright files that are not machine-readable, as read by hand: the Dutch packages'
+# names the holders in its Copyright section and offers its two licences to choose from; the
+# Spanish word list is in the public domain (the rest of that file is about the packaging).
+FREE_FORM_NOTICES = {
+    "hunspell-nl": FreeFormNotice(["1996 Nederlandstalige Tex Gebruikersgroep",
+                                   "2001-2005 Simon Brouwer e.a.",
+                                   "2006-2010 OpenTaal",
+                                   "2020 OpenTaal (Simon Brouwer, Sander van Geloven)"],
+                                  "BSD-3-clause or CC-BY-3.0"),
+    "wspanish": FreeFormNotice([], "public-domain"),
 }
 
 # Morphological notes (French po:, Portuguese CAT=) that mark what a player would not call
@@ -198,33 +210,6 @@ def derive(language):
     return words, counts
 
 
-def paragraphs_about(copyright_text, hunspell):
-    """Of a machine-readable copyright file that covers many dictionaries: its header, the
-    paragraph of the files of this dictionary and the licence texts that one names."""
-    paragraphs = copyright_text.split("\n\n")
-    folder = "Files: dictionaries/" + hunspell.split("_")[0]
-    own = [p for p in paragraphs if p.startswith(folder) and "/*" in p.split("\n")[0]][:1]
-    if not own:
-        return copyright_text
-    licences = set(re.findall(r"^License: (.*)$", own[0], re.M)[0].replace(" or ", " ").split())
-    texts = [p for p in paragraphs if p.startswith("License: ") and p.split("\n")[0][9:] in licences]
-    return "\n\n".join([paragraphs[0]] + own + texts) + "\n"
-
-
-def notice(language):
-    parts = []
-    for package in language.packages:
-        version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
-                                 capture_output=True, text=True, check=True).stdout
-        with open(PACKAGE_DOCS + package + "/copyright", encoding="utf-8") as source:
-            text = source.read()
-        if package.startswith("hunspell-") and text.count("\nFiles: dictionaries/") > 10:
-            text = paragraphs_about(text, language.hunspell)
-        parts.append(f"== Debian package {package}, version {version}: its copyright notice "
-                     f"(from /usr/share/doc/{package}/copyright)\n\n{text}")
-    return "".join(parts)
-
-
 def main():
     notice_only = sys.argv[1:2] == ["--notice"]
     names = sys.argv[2:] if notice_only else sys.argv[1:]
@@ -232,10 +217,8 @@ def main():
         sys.exit("usage: derive_language.py [--notice] " + "|".join(LANGUAGES))
     language = LANGUAGES[names[0]]
     if notice_only:
-        header = (f"{names[0]}.txt is derived by derive_language.py from the stems of the "
-                  f"hunspell dictionary of Debian's {language.packages[0]} package and the "
-                  f"word list of its {language.packages[1]} package.\n\n")
-        sys.stdout.write(header + notice(language))
+        sys.stdout.write(copyright_paragraph(names[0], language.packages, language.hunspell,
+                                             FREE_FORM_NOTICES))
         return
     words, counts = derive(language)
     for step, count in counts:

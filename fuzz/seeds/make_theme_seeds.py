@@ -2,7 +2,9 @@
 """Writes the small seed packages of the theme-package fuzzer (run by hand; output committed).
 
 Each seed is a tiny but well-formed package, so the fuzzer starts inside def.ini parsing,
-button sections and BMP decoding instead of at the ZIP signature."""
+button sections and BMP decoding instead of at the ZIP signature. Three seeds start it in the
+archive's end records instead: a ZIP64 end record with its locator, a comment that holds a
+second end record, and an end record that points its directory past the file's end."""
 import struct
 import zipfile
 from pathlib import Path
@@ -39,11 +41,34 @@ y2=1
 """
 
 
-def write(path, members):
+def write(path, members, comment=b""):
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
         for name, data in members:
             info = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 12, 0, 0))
             archive.writestr(info, data, zipfile.ZIP_DEFLATED)
+        archive.comment = comment
+
+
+END = struct.Struct("<4sHHHHIIH")
+
+
+def with_zip64_end(path):
+    """Replaces the end record of a package without comment by a ZIP64 record, its locator and
+    an end record whose fields all defer to it."""
+    data = path.read_bytes()
+    end = len(data) - END.size
+    _, _, _, _, count, size, offset, _ = END.unpack_from(data, end)
+    record = struct.pack("<4sQHHIIQQQQ", b"PK\x06\x06", 44, 45, 45, 0, 0, count, count, size,
+                         offset)
+    locator = struct.pack("<4sIQI", b"PK\x06\x07", 0, end, 1)
+    escaped = END.pack(b"PK\x05\x06", 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0)
+    path.write_bytes(data[:end] + record + locator + escaped)
+
+
+def with_directory_past_end(path):
+    data = bytearray(path.read_bytes())
+    struct.pack_into("<I", data, len(data) - 6, len(data) + 100)
+    path.write_bytes(bytes(data))
 
 
 here = Path(__file__).resolve().parent / "fuzz_theme_package"
@@ -51,3 +76,9 @@ write(here / "minimal.tvt", [("def.ini", DEF_INI), ("normal.bmp", bmp(4, 4, (10,
                              ("MASK.BMP", bmp(4, 4, (255, 255, 255)))])
 write(here / "pictures.tvt", [("Def.ini", DEF_INI), ("font.bmp", bmp(8, 26, (1, 2, 3))),
                               ("exp.bmp", bmp(15, 1, (9, 9, 9))), ("sub/def.ini", b"[x]")])
+write(here / "zip64.tvt", [("def.ini", DEF_INI)])
+with_zip64_end(here / "zip64.tvt")
+write(here / "comment.tvt", [("def.ini", DEF_INI)],
+      comment=END.pack(b"PK\x05\x06", 0, 0, 9, 9, 414, 0, 0))
+write(here / "past_end.tvt", [("def.ini", DEF_INI), ("pick.wav", b"RIFF")])
+with_directory_past_end(here / "past_end.tvt")

@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "GameFolder.h"
 #include "Greeting.h"
+#include "Help_form.h"
 #include "Main_form.h"
 #include "Name_form.h"
 #include "ReadOnlyFolder.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -378,6 +380,106 @@ TEST_F(MainWindowTest, ADragMovesALetterAsTwoClicks) {
     EXPECT_EQ(effects.played, (std::vector<SoundEffect>{sePick, sePick, seMove}));
 }
 
+void SendKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&window, &press);
+}
+
+// Moves the keyboard cursor from where it is to the cell with arrow keys, then "clicks" it
+// with Space or Return.
+void KeyboardPress(Tf_main& window, index_t cell, bool with_return) {
+    if (!window.CursorShown())
+        SendKey(window, Qt::Key_Down); // the first key only shows the cursor
+    while (window.CursorCell().column != cell.column)
+        SendKey(window, window.CursorCell().column < cell.column ? Qt::Key_Right : Qt::Key_Left);
+    while (window.CursorCell().row != cell.row)
+        SendKey(window, window.CursorCell().row < cell.row ? Qt::Key_Down : Qt::Key_Up);
+    SendKey(window, with_return ? Qt::Key_Return : Qt::Key_Space);
+}
+
+// The same seeded game played with the mouse in one window and the keyboard in another gives
+// the same boards, scores and sounds, move after move.
+TEST(KeyboardPlay, AgreesWithTheSameMovesByMouse) {
+    game_folder_t game;
+    int32_t now = 0;
+    const ClockSource clock = [&now] { return now; };
+    QuandelLogic by_mouse{clock, 11u};
+    QuandelLogic by_keys{clock, 11u};
+    ScriptedDialogs dialogs;
+    RecordedEffects mouse_sounds;
+    RecordedEffects key_sounds;
+    Tf_main mouse_window{by_mouse, game.app, dialogs};
+    Tf_main key_window{by_keys, game.app, dialogs};
+    mouse_window.SetEffectPlayer(&mouse_sounds);
+    key_window.SetEffectPlayer(&key_sounds);
+    for (Tf_main* window : {&mouse_window, &key_window}) {
+        window->LoadTheme(game.app.ThemePath());
+        window->StartNewGame();
+    }
+    const theme_t& theme = mouse_window.Theme();
+    const auto click = [&](index_t cell) {
+        const QPoint point(theme.grid_left + cell.column * theme.cell_width + 5,
+                           theme.grid_top + cell.row * theme.cell_height + 5);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, mouse_window.mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&mouse_window, &event);
+        }
+    };
+    std::mt19937 random(11);
+    for (int move = 0; move < 12; ++move) {
+        const auto letters = Cells(by_mouse, true);
+        const auto empty = Cells(by_mouse, false);
+        const index_t from = letters[random() % letters.size()];
+        const index_t to = empty[random() % empty.size()];
+        click(from);
+        click(to);
+        KeyboardPress(key_window, from, move % 2 == 0);
+        KeyboardPress(key_window, to, move % 2 == 1);
+        for (int tick = 0; tick < 40; ++tick) {
+            now += tick_interval_ms;
+            mouse_window.tmrTimer();
+            key_window.tmrTimer();
+        }
+        ASSERT_EQ(by_keys.board, by_mouse.board) << "move " << move;
+        ASSERT_EQ(by_keys.score, by_mouse.score);
+    }
+    EXPECT_EQ(key_sounds.played, mouse_sounds.played);
+    EXPECT_GT(std::count(key_sounds.played.begin(), key_sounds.played.end(), seMove), 3);
+}
+
+// The cursor stays on the board, shows only after a key, and hides at a mouse press, which
+// also puts it on the pressed cell.
+TEST_F(MainWindowTest, TheCursorMovesWithinTheBoardAndGivesWayToTheMouse) {
+    window.greeting_steps = 0;
+    SendKey(window, Qt::Key_Left);
+    EXPECT_TRUE(window.CursorShown());
+    EXPECT_EQ(window.CursorCell(), (index_t{0, 0})) << "the first key only shows the cursor";
+    Tick();
+    EXPECT_EQ(window.Aids().cursor, (index_t{0, 0}));
+    EXPECT_EQ(window.Face(), FreshFace(window, logic));
+    const struct {
+        int key;
+        index_t cell;
+    } steps[] = {
+        {Qt::Key_Left, {0, 0}},     {Qt::Key_Up, {0, 0}},   {Qt::Key_Right, {1, 0}},
+        {Qt::Key_Down, {1, 1}},     {Qt::Key_End, {9, 1}},  {Qt::Key_Right, {9, 1}},
+        {Qt::Key_PageDown, {9, 9}}, {Qt::Key_Down, {9, 9}}, {Qt::Key_Home, {0, 9}},
+        {Qt::Key_PageUp, {0, 0}},
+    };
+    for (const auto& step : steps) {
+        SendKey(window, step.key);
+        EXPECT_EQ(window.CursorCell(), step.cell) << "key " << step.key;
+    }
+    Click(CellPoint(4, 6));
+    EXPECT_FALSE(window.CursorShown());
+    EXPECT_EQ(window.CursorCell(), (index_t{4, 6}));
+    SendKey(window, Qt::Key_Up);
+    EXPECT_EQ(window.CursorCell(), (index_t{4, 6}));
+}
+
 TEST(Greeting, SpellsOneLetterPerStepWrapsLongLinesAndHoldsFortySteps) {
     std::string board(kCellCount, ' ');
     int32_t steps = 1;
@@ -710,6 +812,40 @@ TEST_F(MainWindowTest, TheLoopSleepsWhileTheGameWaitsAndWakesOnInput) {
     ASSERT_TRUE(ProcessEventsUntil([this] { return window.minimise_watch.Hidden(); }));
     SendMouse(QEvent::MouseMove, CellPoint(0, 0), Qt::NoButton);
     EXPECT_FALSE(window.LoopEnabled());
+}
+
+// Each command key runs what its button runs; F1 opens the help over the game.
+TEST_F(MainWindowTest, CommandKeysRunTheirButtonsCommands) {
+    window.show();
+    window.StopLoop();
+    SendKey(window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.questions.back(), "Start a new game?");
+    SendKey(window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.questions.back(), "Are you shure you want to exit?");
+    SendKey(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.file_dialogs.back().title, "Save your game");
+    SendKey(window, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.file_dialogs.back().title, "Load your game");
+
+    const index_t from = Cells(logic, true).front();
+    const index_t to = Cells(logic, false).back();
+    Click(CellPoint(from.column, from.row));
+    Click(CellPoint(to.column, to.row));
+    while (logic.moving)
+        Tick();
+    SendKey(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(logic.Cell(to.column, to.row).letter, 0) << "Ctrl+Z took the move back";
+
+    ModalAnswerer answerer;
+    SendKey(window, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(answerer.seen, std::vector<std::string>{"scores"});
+    QTimer::singleShot(0, [this] {
+        EXPECT_EQ(QApplication::activeModalWidget(), &window.Help());
+        EXPECT_EQ(window.Help().parentWidget(), &window);
+        window.Help().bt_close->click();
+    });
+    SendKey(window, Qt::Key_F1);
+    EXPECT_TRUE(window.Help().lb_text->text().contains("Ctrl+Z"));
 }
 
 } // namespace

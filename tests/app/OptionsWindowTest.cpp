@@ -295,6 +295,39 @@ TEST_F(OptionsWindowTest, OkStoresEverySettingAndAShowingReadsThemBack) {
     EXPECT_TRUE(f_options.bt_browse->isEnabled());
 }
 
+// The window works from the keyboard alone: Tab reaches the controls, Space ticks a box,
+// Ctrl+Tab turns the tab, an arrow moves the track bar, Return is OK.
+TEST_F(OptionsWindowTest, TheKeyboardAloneWorksTheWindow) {
+    ASSERT_TRUE(f_options.StartUp(""));
+    f_options.show();
+    QApplication::setActiveWindow(&f_options);
+    const auto focused = [this] {
+        QWidget* widget = QApplication::focusWidget();
+        return widget != nullptr ? widget : static_cast<QWidget*>(&f_options);
+    };
+    const auto tab_to = [&](QWidget* target) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    ASSERT_TRUE(tab_to(f_options.cb_messages));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_FALSE(game.app.messages);
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(f_options.page_ctl->currentIndex(), 1);
+    ASSERT_TRUE(tab_to(f_options.cb_alpha));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    ASSERT_TRUE(tab_to(f_options.tb_alpha));
+    const int before = f_options.tb_alpha->value();
+    QTest::keyClick(focused(), Qt::Key_Left);
+    EXPECT_LT(f_options.tb_alpha->value(), before);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_FALSE(f_options.isVisible());
+    const IniFile stored = StoredSettings();
+    EXPECT_EQ(stored.ReadString("play", "messages", ""), "0");
+    EXPECT_EQ(stored.ReadString("view", "alpha", ""), "1");
+}
+
 // OK over a read-only data folder says that the settings were not saved; the file stays whole.
 TEST_F(OptionsWindowTest, AFailedSettingsWriteIsReportedAndKeepsTheOldFile) {
     ASSERT_TRUE(f_options.StartUp(""));
@@ -564,7 +597,7 @@ TEST_F(OptionsWindowTest, ListsAreSortedAndEveryClickReacts) {
     };
     EXPECT_LT(row("Noise.tvd"), row("owls.tvd"));
     EXPECT_EQ(Texts(*f_options.lbx_theme), (QStringList{"Another Night", "", "Tilvora Daylight",
-                                                         "Tilvora High Contrast", "Tilvora Night"}));
+                                                        "Tilvora High Contrast", "Tilvora Night"}));
 
     const auto click = [](QListWidget& list, int row) {
         list.scrollToItem(list.item(row));

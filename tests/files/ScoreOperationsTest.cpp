@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tilvora {
 namespace {
 
@@ -99,6 +104,68 @@ TEST_F(ScoreOperations, UnwritableFileKeepsTheEntryInMemory) {
     EXPECT_EQ(logic.LoadScores(temp.Path("folder")), -1);
     EXPECT_EQ(logic.scores.size(), 10u);
     EXPECT_TRUE(std::filesystem::is_directory(temp.Path("folder")));
+}
+
+// One game in a child process: it reads the table, tells the parent so, waits for the go (the
+// parent closing go_read's other end) and then adds its entry. Its exit status is AddScore's.
+[[noreturn]] void EndGameInChild(const std::string& path, int32_t points, int ready_write,
+                                 int go_read) {
+    QuandelLogic game{[] { return 0; }, 1u};
+    game.LoadScores(path);
+    game.score = points;
+    char byte = 0;
+    const bool told = write(ready_write, &byte, 1) == 1;
+    const bool went = told && read(go_read, &byte, 1) == 0;
+    _exit(went && game.AddScore(path, "p" + std::to_string(points)) == 0 ? 0 : 1);
+}
+
+TEST_F(ScoreOperations, GamesEndingTogetherKeepEveryEntry) {
+    logic.LoadScores(path);
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    constexpr int games = 8;
+    std::vector<pid_t> children;
+    for (int i = 0; i < games; ++i) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            close(go[1]);
+            EndGameInChild(path, 100 + i, ready[1], go[0]);
+        }
+        children.push_back(child);
+    }
+    close(ready[1]);
+    close(go[0]);
+    char byte = 0;
+    for (int i = 0; i < games; ++i)
+        ASSERT_EQ(read(ready[0], &byte, 1), 1); // every game has read the default table
+    close(go[1]);
+    close(ready[0]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(NamesInFile(), "p107,p106,p105,p104,p103,p102,p101,p100,anonymous,anonymous,");
+}
+
+TEST_F(ScoreOperations, LockIsReleasedAfterEveryOperation) {
+    const auto lock_is_free = [this] {
+        const int fd = open((path + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+        const bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+        close(fd);
+        return free;
+    };
+    logic.LoadScores(path); // resets the missing file
+    EXPECT_TRUE(lock_is_free());
+    AddResult("one", 20);
+    EXPECT_TRUE(lock_is_free());
+    temp.Write("scores.bin", std::vector<uint8_t>(2048, 0x5A));
+    EXPECT_EQ(logic.LoadScores(path), -1);
+    EXPECT_TRUE(lock_is_free());
 }
 
 TEST_F(ScoreOperations, FormatTimeOfNegativeSecondsShowsThePlayTime) {

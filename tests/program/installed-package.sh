@@ -64,6 +64,17 @@ package_installed=yes
 Step AptGet install "$package"
 installed_files=$(dpkg-query -L tilvora)
 
+# Every installed file the copyright file's Files fields name (those below usr/) is one of the
+# package's, so no notice points at a file that moved or went.
+named_files=$(awk '/^[^ \t]/ { files = /^Files:/ }
+                   files { for (i = 1; i <= NF; i++) if ($i ~ /^usr\//) print $i }' \
+    /usr/share/doc/tilvora/copyright)
+[ -n "$named_files" ] || Fail "the copyright file names no installed file"
+while IFS= read -r path; do
+    grep -qxF "/$path" <<<"$installed_files" ||
+        Fail "the copyright file names /$path, which the package does not install"
+done <<<"$named_files"
+
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/applications/tilvora.desktop)
 game_program=$(PATH=$debian_user_path command -v "$exec_name") ||
     Fail "the desktop entry's Exec=$exec_name is not found in $debian_user_path"

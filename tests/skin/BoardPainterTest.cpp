@@ -339,8 +339,8 @@ TEST_F(BoardPainter, AnnouncedLettersPreviewWhereTheyWillLand) {
     aids.landing_preview = true;
     Paint(aids);
     const QRect cell = CellInside(Cell(3, 4));
-    EXPECT_TRUE(AllOf(canvas, QRect(cell.left(), cell.top(), cell.width(), 5),
-                      layout::board_fill.rgb()))
+    EXPECT_TRUE(
+        AllOf(canvas, QRect(cell.left(), cell.top(), cell.width(), 5), layout::board_fill.rgb()))
         << "the preview leaves a rim";
     const QImage inside = Pixels(canvas, cell.adjusted(8, 8, -8, -8));
     EXPECT_FALSE(AllOf(inside, inside.rect(), layout::board_fill.rgb())) << "no preview";

@@ -68,7 +68,8 @@ std::string ThemeDescriptionIni(const theme_style_t& style) {
     ini << "[about]\nname=" << style.title << "\ninfo=" << style.info << "\n\n"
         << "[grid]\ncell_width=" << cell << "\ncell_height=" << cell << "\nleft=" << board.left()
         << "\ntop=" << board.top() << "\npen_color=" << Bgr(style.grid_line)
-        << "\nbrush_color=" << Bgr(style.board_fill) << "\n\n"
+        << "\nbrush_color=" << Bgr(style.board_fill) << "\ncursor_color=" << Bgr(style.cursor)
+        << "\n\n"
         << "[letters]\nleft=" << letters_left << "\ntop=" << letters_top
         << "\npen_color=" << Bgr(style.letters_frame) << "\nbrush_color=" << Bgr(style.board_fill)
         << "\n\n"

@@ -7,7 +7,7 @@ namespace tilvora {
 
 namespace {
 
-const std::array<std::pair<const char*, int32_t theme_t::*>, 25> integer_members{{
+const std::array<std::pair<const char*, int32_t theme_t::*>, 26> integer_members{{
     {"cell_width", &theme_t::cell_width},
     {"cell_height", &theme_t::cell_height},
     {"grid_left", &theme_t::grid_left},
@@ -33,6 +33,7 @@ const std::array<std::pair<const char*, int32_t theme_t::*>, 25> integer_members
     {"bank_top", &theme_t::bank_top},
     {"digit_width", &theme_t::digit_width},
     {"digit_height", &theme_t::digit_height},
+    {"cursor_color", &theme_t::cursor_color},
 }};
 
 std::string Line(const std::string& member, const std::string& value) {

@@ -93,7 +93,8 @@ struct theme_style_t {
     std::string_view title;
     std::string_view info;
     QColor board_fill, grid_line, slot_frame, letters_frame;
-    QColor label; // the panels' headings and the title's line
+    QColor cursor; // the keyboard cursor's frame
+    QColor label;  // the panels' headings and the title's line
     QColor display_fill, digit;
     int digit_ghost_alpha = 0; // a faint "8" behind every digit
     int digit_glow_alpha = 0;

@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# Plays the built game for MINUTES on a display of its own and checks that it neither grows
+# nor stops answering: moves, games played to their end with the name entry, theme switches
+# through the options window, a save and a load, a minimise and a restore, over and over, on a
+# scratch copy of the game folder. Resident memory, open file descriptors and threads are
+# sampled every 10 s; the run fails when any of them ends more than 10 % above its value at
+# the end of the first game (the first to end after each command has run once), or when the
+# game stops answering.
+#
+#   scripts/soak.sh MINUTES [GAME]
+#
+# GAME is a built tilvora next to its data/ folder, with tilvora-sim and tilvora-theme in the
+# bin/ folder beside that folder (as a build lays them out); without it the build of the
+# README (build/) is brought up to date and its game is played.
+set -euo pipefail
+
+minutes=${1:?usage: $0 MINUTES [GAME]}
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "${SOAK_DISPLAY:-}" ]; then
+    if [ -z "${2:-}" ]; then
+        cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+        cmake --build "$root/build" -j"$(nproc)" >/dev/null
+    fi
+    game=$(realpath "${2:-$root/build/game/tilvora}")
+    export SOAK_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$minutes" "$game"
+fi
+game_dir=$(dirname "$2")
+bin_dir=$(cd "$game_dir/../bin" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../tests/program/game-session.sh
+source "$root/tests/program/game-session.sh" \
+    "$game_dir" "$bin_dir/tilvora-sim" "$bin_dir/tilvora-theme"
+game_program="$scratch/game/$(basename "$2")"
+
+# Minimising needs a window manager.
+openbox >/dev/null 2>&1 &
+window_manager_pid=$!
+trap 'kill "$window_manager_pid" 2>/dev/null || true; EndSession' EXIT
+WaitUntil 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    Fail "openbox did not start"
+
+growth_percent=10
+sample_seconds=10
+answer_seconds=30
+themes=$scratch/game/data/themes
+samples=$scratch/samples
+
+# A second theme, when only one ships: the default one under another name.
+if [ "$(find "$themes" -name '*.tvt' | wc -l)" -lt 2 ]; then
+    python3 - "$themes/Tilvora.tvt" "$themes/Soak.tvt" <<'PYTHON'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as source, zipfile.ZipFile(sys.argv[2], "w") as target:
+    for member in source.namelist():
+        data = source.read(member)
+        if member.lower() == "def.ini":
+            data = data.replace(b"name=", b"name=Soak ", 1)
+        target.writestr(member, data)
+PYTHON
+fi
+
+# "RSS_KB FDS THREADS" of the game.
+Sample() {
+    local rss threads fds
+    rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$game_pid/status")
+    threads=$(awk '$1 == "Threads:" { print $2 }' "/proc/$game_pid/status")
+    fds=$(find "/proc/$game_pid/fd" -mindepth 1 -maxdepth 1 | wc -l)
+    echo "$rss $fds $threads"
+}
+
+next_sample=0
+SampleWhenDue() {
+    if [ "$SECONDS" -ge "$next_sample" ]; then
+        GameRunning || Fail "the game ended by itself"
+        echo "$SECONDS $(Sample)" >>"$samples"
+        next_sample=$((SECONDS + sample_seconds))
+    fi
+}
+
+Unanswered() {
+    local id shown_titles=
+    for id in $(TitledWindows .); do
+        shown_titles+=" \"$(xdotool getwindowname "$id")\""
+    done
+    Fail "the game stopped answering after $SECONDS s: $* (windows shown:${shown_titles:- none})"
+}
+
+EndOfGameShown() {
+    [ -n "$(TitledWindows '^Enter your name$')" ] || ShowsWindows 2
+}
+
+# Waits until the window titled TITLE is shown and sets shown to its id; the command that
+# should show it, the further arguments, is given again halfway, since a click can be lost
+# while the window system moves the focus back from a closing window. A game that ended just
+# before the command blocks it: the end of the game is handled then, and false returned.
+WaitForTitled() {
+    local title=$1 retry_at=$((SECONDS + answer_seconds / 2)) deadline=$((SECONDS + answer_seconds))
+    shift
+    until shown=$(TitledWindows "$title" | head -n 1) && [ -n "$shown" ]; do
+        if EndOfGameShown; then
+            HandleEndOfGame
+            return 1
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || Unanswered "no $title window"
+        if [ $# -gt 0 ] && [ "$SECONDS" -ge "$retry_at" ]; then
+            "$@"
+            retry_at=$deadline
+            repeated_commands=$((repeated_commands + 1))
+        fi
+        sleep "$poll_seconds"
+    done
+}
+
+WaitUntilClosed() {
+    WaitUntil "$answer_seconds" eval '[ -z "$(TitledWindows "$1")" ]' ||
+        Unanswered "the $1 window stays open"
+}
+
+# A few moves from one screenshot: letters of the board to empty cells, both at random. The
+# board changes under the later ones, which then may pick a letter again instead; that keeps
+# the play fast, and games end in a minute or so.
+RandomMoves() {
+    local board letters=() empties=() cell from to move
+    board=$(BoardPattern "$(Screenshot)" | tr -d '\n')
+    for ((cell = 0; cell < 100; ++cell)); do
+        if [ "${board:cell:1}" = "#" ]; then letters+=("$cell"); else empties+=("$cell"); fi
+    done
+    [ ${#letters[@]} -gt 0 ] && [ ${#empties[@]} -gt 0 ] || return 0
+    for ((move = 0; move < 4; ++move)); do
+        from=${letters[RANDOM % ${#letters[@]}]} to=${empties[RANDOM % ${#empties[@]}]}
+        ClickCell $((from % 10)) $((from / 10))
+        ClickCell $((to % 10)) $((to / 10))
+    done
+}
+
+# The end of a game: the name window when the score enters the Top-10 (then the Top-10
+# window), and the question of a new game. True when a game ended.
+HandleEndOfGame() {
+    if [ -n "$(TitledWindows '^Enter your name$')" ]; then
+        xdotool windowfocus --sync "$(TitledWindows '^Enter your name$')" type soak
+        xdotool key Return
+        WaitUntil "$answer_seconds" eval '[ -n "$(TitledWindows "^Top 10$")" ]' ||
+            Unanswered "no Top 10 window after the name"
+        xdotool windowfocus --sync "$(TitledWindows '^Top 10$')" key Escape
+        WaitUntilClosed '^Top 10$'
+    fi
+    ShowsWindows 2 || return 1
+    xdotool windowfocus --sync "$(GameWindows | grep -vx "$window")" key Return
+    WaitUntil "$answer_seconds" ShowsWindows 1 || Unanswered "the question stays open"
+    games=$((games + 1))
+}
+
+# Opens the options window, picks the other theme on its Theme tab and closes it with OK.
+SwitchTheme() {
+    xdotool windowfocus --sync "$window" key o
+    WaitForTitled '^Options$' xdotool windowfocus --sync "$window" key o || return 0
+    eval "$(xdotool getwindowgeometry --shell "$shown")"
+    xdotool windowfocus --sync "$shown" key ctrl+Tab
+    xdotool mousemove $((X + 60)) $((Y + 60)) click 1
+    grep -q "theme=$(ls -U "$themes" | head -n 1)" "$scratch/game/data/settings.ini" &&
+        xdotool key Down
+    xdotool windowfocus --sync "$shown" key Return
+    WaitUntilClosed '^Options$'
+    theme_switches=$((theme_switches + 1))
+}
+
+# Saves the game as soak.tvsav and loads it back through the file windows.
+SaveAndLoad() {
+    ClickButton btnSave
+    WaitForTitled '^Save your game$' ClickButton btnSave || return 0
+    xdotool windowfocus --sync "$shown" type soak
+    xdotool key Return
+    WaitUntilClosed '^Save your game$'
+    ClickButton btnLoad
+    WaitForTitled '^Load your game$' ClickButton btnLoad || return 0
+    xdotool windowfocus --sync "$shown" type soak.tvsav
+    xdotool key Return
+    WaitUntilClosed '^Load your game$'
+    [ -f "$scratch/game/data/saves/soak.tvsav" ] || Fail "the game was not saved"
+    saves=$((saves + 1))
+}
+
+MinimiseAndRestore() {
+    xdotool windowfocus --sync "$window" key b
+    WaitUntil "$answer_seconds" eval '! ShowsWindows 1' || {
+        EndOfGameShown && return 0
+        Unanswered "key b minimised nothing"
+    }
+    xdotool windowactivate "$window"
+    WaitUntil "$answer_seconds" ShowsWindows 1 || Unanswered "the window was not restored"
+    minimised=$((minimised + 1))
+}
+
+StartGame
+WaitForWindow
+games=0
+moves=0
+theme_switches=0
+repeated_commands=0
+saves=0
+minimised=0
+baseline_at=
+deadline=$((SECONDS + minutes * 60))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    SampleWhenDue
+    if HandleEndOfGame; then
+        # The baseline is the first sample after the first game that ends once every command
+        # has run, so that what the first theme switch or file window sets up once counts
+        # as the start.
+        if [ -z "$baseline_at" ] && [ $((theme_switches * saves * minimised)) -gt 0 ]; then
+            baseline_at=$SECONDS next_sample=0
+        fi
+        continue
+    fi
+    moves=$((moves + 1))
+    case $((moves % 60)) in
+    5) SwitchTheme ;;
+    10) SaveAndLoad ;;
+    15) MinimiseAndRestore ;;
+    *) RandomMoves ;;
+    esac
+done
+SampleWhenDue
+GameRunning || Fail "the game ended by itself"
+
+[ -n "$baseline_at" ] || Fail "no game ended after the first commands in $minutes minutes"
+echo "$games games, $moves rounds of moves and commands, $theme_switches theme switches," \
+    "$saves saves and loads, $minimised minimised and restored, $repeated_commands commands" \
+    "given twice"
+awk -v from="$baseline_at" -v limit="$growth_percent" '
+    $1 >= from && !base_set { base_set = 1; for (i = 2; i <= 4; ++i) base[i] = $i }
+    $1 >= from { for (i = 2; i <= 4; ++i) { last[i] = $i; if ($i > peak[i]) peak[i] = $i } }
+    END {
+        split("resident memory (KB),file descriptors,threads", name, ",")
+        print "from the end of the first game to the end of the run:"
+        failed = 0
+        for (i = 2; i <= 4; ++i) {
+            growth = 100 * (last[i] - base[i]) / base[i]
+            printf "  %-22s %8d -> %8d (peak %d, %+.1f %%)\n", name[i - 1], base[i], last[i],
+                   peak[i], growth
+            if (growth > limit) failed = 1
+        }
+        exit failed
+    }' "$samples" || Fail "a figure grew by more than $growth_percent %"
