@@ -45,14 +45,14 @@ void PaintNoPathCue(QPainter& painter, const theme_t& theme, const no_path_cue_t
 
 // A frame three pixels wide in the cursor colour, lined inside with the board's colour so that
 // it shows on a tile of any colour.
+// Each ring one pixel wide, so that at any device pixel ratio every side covers whole device
+// pixels.
 void PaintCursor(QPainter& painter, const theme_t& theme, index_t cell) {
-    const QRectF inside = QRectF(BoardCell(theme, cell)).adjusted(1, 1, 0, 0);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(
-        QPen(ThemeColor(theme.cursor_color), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(inside.adjusted(1.5, 1.5, -1.5, -1.5));
-    painter.setPen(QPen(ThemeColor(theme.grid_brush_color), 1));
-    painter.drawRect(inside.adjusted(3.5, 3.5, -3.5, -3.5));
+    const QRect inside = BoardCell(theme, cell).adjusted(1, 1, 0, 0);
+    for (int ring = 0; ring < 3; ++ring)
+        FillFrame(painter, inside.adjusted(ring, ring, -ring, -ring),
+                  ThemeColor(theme.cursor_color));
+    FillFrame(painter, inside.adjusted(3, 3, -3, -3), ThemeColor(theme.grid_brush_color));
 }
 
 void PaintBanner(QPainter& painter, const theme_t& theme, const std::string& text) {
