@@ -1,5 +1,7 @@
 // Loading the default theme package: open, parse def.ini, decode seven pictures, build the
-// window region.
+// window region; on a screen of a higher device pixel ratio also the pictures at twice the size,
+// brought to the ratio (the argument, in hundredths).
+#include "ScaledPictures.h"
 #include "ThemePackage.h"
 #include "WindowRegion.h"
 
@@ -8,12 +10,19 @@
 namespace {
 
 void BM_LoadDefaultTheme(benchmark::State& state) {
+    const qreal ratio = state.range(0) / 100.0;
+    const auto pictures =
+        ratio > 1 ? tilvora::picture_set_t::with_2x : tilvora::picture_set_t::standard;
     for (auto _ : state) {
-        const tilvora::theme_t theme = tilvora::LoadThemePackage(TILVORA_DEFAULT_THEME);
+        tilvora::theme_t theme = tilvora::LoadThemePackage(TILVORA_DEFAULT_THEME, pictures);
+        tilvora::ScalePicturesToRatio(theme, ratio);
         benchmark::DoNotOptimize(tilvora::RegionFromMask(theme.bmp_mask, qRgb(255, 255, 255)));
     }
 }
 BENCHMARK(BM_LoadDefaultTheme)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly();

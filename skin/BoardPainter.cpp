@@ -4,8 +4,10 @@
 #include "ThemeColor.h"
 #include "ThemeContract.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace tilvora {
 
@@ -87,39 +89,41 @@ void PaintCells(QPainter& painter, const theme_t& theme, const face_picture_t& p
 }
 
 // A horizontal or vertical line that covers its start point and stops one pixel short of its
-// end point, as the game's lines do; Qt's lines cover both ends.
-void DrawLineShortOfEnd(QPainter& painter, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+// end point, as the game's lines do.
+void DrawLineShortOfEnd(QPainter& painter, const QColor& color, int64_t x0, int64_t y0, int64_t x1,
+                        int64_t y1) {
     if ((x0 == x1 && y0 == y1) || !InRange(x0) || !InRange(y0) || !InRange(x1) || !InRange(y1))
         return;
-    const auto toward = [](int64_t from, int64_t to) { return (to > from) - (to < from); };
-    painter.drawLine(static_cast<int>(x0), static_cast<int>(y0),
-                     static_cast<int>(x1 - toward(x0, x1)), static_cast<int>(y1 - toward(y0, y1)));
+    // Toward a smaller end the line covers the start and everything down to one past the end.
+    const auto span = [](int64_t from, int64_t to) {
+        return to >= from ? std::pair{from, std::max(to, from + 1)} : std::pair{to + 1, from + 1};
+    };
+    const auto [left, right] = span(x0, x1);
+    const auto [top, bottom] = span(y0, y1);
+    FillLine(painter, EdgeRect(left, top, right, bottom), color);
 }
 
 void PaintGridLines(QPainter& painter, const theme_t& theme) {
-    painter.setPen(QPen(ThemeColor(theme.grid_pen_color), 1));
+    const QColor color = ThemeColor(theme.grid_pen_color);
     for (int64_t m = 0; m <= kBoardSize; ++m) {
         const int64_t y = theme.grid_top + m * theme.cell_height;
-        DrawLineShortOfEnd(painter, theme.grid_left, y, theme.grid_right, y);
+        DrawLineShortOfEnd(painter, color, theme.grid_left, y, theme.grid_right, y);
     }
     for (int64_t n = 0; n <= kBoardSize; ++n) {
         const int64_t x = theme.grid_left + n * theme.cell_width;
-        DrawLineShortOfEnd(painter, x, theme.grid_top, x, theme.grid_bottom);
+        DrawLineShortOfEnd(painter, color, x, theme.grid_top, x, theme.grid_bottom);
     }
 }
 
-// One panel letter: its tile of bmp_font, unscaled, and around it an outline in the current
-// pen from (left - 1, top) to (right, bottom), right and bottom excluded. Qt's drawRect(x, y,
-// w, h) covers x to x + w and y to y + h, both ends included.
-void PaintPanelLetter(QPainter& painter, const theme_t& theme, int64_t left, int64_t top,
-                      int64_t column, char letter) {
+// One panel letter: its tile of bmp_font, unscaled, and around it an outline in the outline
+// colour from (left - 1, top) to (right, bottom), right and bottom excluded.
+void PaintPanelLetter(QPainter& painter, const theme_t& theme, const QColor& outline_color,
+                      int64_t left, int64_t top, int64_t column, char letter) {
     const int64_t right = left + theme.cell_width;
     const int64_t bottom = top + theme.cell_height;
     CopyRect(painter, EdgeRect(left, top, right, bottom), theme.bmp_font,
              PanelTile(theme, column, GlyphRow(static_cast<signed char>(letter))));
-    const QRect outline = EdgeRect(left - 1, top, right, bottom);
-    if (!outline.isEmpty())
-        painter.drawRect(outline.x(), outline.y(), outline.width() - 1, outline.height() - 1);
+    FillFrame(painter, EdgeRect(left - 1, top, right, bottom), outline_color);
 }
 
 // The animation counter of the first formed word with this text, 0 when none is waving.
@@ -133,8 +137,7 @@ int32_t WaveOf(const QuandelLogic& logic, const std::string& word) {
 
 void PaintTargetWords(QPainter& painter, const theme_t& theme,
                       const std::vector<word_look_t>& words) {
-    painter.setPen(QPen(ThemeColor(theme.words_pen_color), 1));
-    painter.setBrush(Qt::NoBrush);
+    const QColor outline = ThemeColor(theme.words_pen_color);
     const int64_t row_distance = int64_t{theme.cell_width} + theme.words_pitch;
     for (size_t k = 0; k < words.size(); ++k) {
         const std::string& word = words[k].word;
@@ -151,18 +154,17 @@ void PaintTargetWords(QPainter& painter, const theme_t& theme,
             int64_t column = wave == 0 ? 0 : wave + i;
             if (column >= panel_glyph_columns)
                 column -= panel_glyph_columns;
-            PaintPanelLetter(painter, theme, x0 + i * theme.cell_width, y0, column,
+            PaintPanelLetter(painter, theme, outline, x0 + i * theme.cell_width, y0, column,
                              word[static_cast<size_t>(i)]);
         }
     }
 }
 
 void PaintAnnouncedLetters(QPainter& painter, const theme_t& theme, const std::string& letters) {
-    painter.setPen(QPen(ThemeColor(theme.letters_pen_color), 1));
-    painter.setBrush(Qt::NoBrush);
+    const QColor outline = ThemeColor(theme.letters_pen_color);
     for (size_t p = 0; p < letters.size(); ++p) {
         const int64_t left = theme.letters_left + static_cast<int64_t>(p) * theme.cell_width;
-        PaintPanelLetter(painter, theme, left, theme.letters_top, 0, letters[p]);
+        PaintPanelLetter(painter, theme, outline, left, theme.letters_top, 0, letters[p]);
     }
 }
 

@@ -45,14 +45,14 @@ void PaintNoPathCue(QPainter& painter, const theme_t& theme, const no_path_cue_t
 
 // A frame three pixels wide in the cursor colour, lined inside with the board's colour so that
 // it shows on a tile of any colour.
+// Each ring one pixel wide, so that at any device pixel ratio every side covers whole device
+// pixels.
 void PaintCursor(QPainter& painter, const theme_t& theme, index_t cell) {
-    const QRectF inside = QRectF(BoardCell(theme, cell)).adjusted(1, 1, 0, 0);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(
-        QPen(ThemeColor(theme.cursor_color), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(inside.adjusted(1.5, 1.5, -1.5, -1.5));
-    painter.setPen(QPen(ThemeColor(theme.grid_brush_color), 1));
-    painter.drawRect(inside.adjusted(3.5, 3.5, -3.5, -3.5));
+    const QRect inside = BoardCell(theme, cell).adjusted(1, 1, 0, 0);
+    for (int ring = 0; ring < 3; ++ring)
+        FillFrame(painter, inside.adjusted(ring, ring, -ring, -ring),
+                  ThemeColor(theme.cursor_color));
+    FillFrame(painter, inside.adjusted(3, 3, -3, -3), ThemeColor(theme.grid_brush_color));
 }
 
 void PaintBanner(QPainter& painter, const theme_t& theme, const std::string& text) {
@@ -63,9 +63,9 @@ void PaintBanner(QPainter& painter, const theme_t& theme, const std::string& tex
     const int height = std::max(theme.cell_height * 2, 24);
     const QRect band(board.left(), board.center().y() - height / 2, board.width(), height);
     painter.fillRect(band, WithAlpha(ThemeColor(theme.grid_brush_color), banner_alpha));
-    painter.setPen(QPen(ThemeColor(theme.grid_pen_color), 1));
-    painter.drawLine(band.topLeft(), band.topRight());
-    painter.drawLine(band.bottomLeft(), band.bottomRight());
+    const QColor line = ThemeColor(theme.grid_pen_color);
+    FillLine(painter, QRect(band.left(), band.top(), band.width(), 1), line);
+    FillLine(painter, QRect(band.left(), band.bottom(), band.width(), 1), line);
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(height * 9 / 20, 10));
@@ -84,12 +84,13 @@ void PaintLandingPreview(QPainter& painter, const theme_t& theme, const QRect& c
                         size);
     const QRect source = EdgeRect(board_tile_size, int64_t{glyph_row} * board_tile_size,
                                   2 * board_tile_size, int64_t{glyph_row + 1} * board_tile_size);
-    if (source.isEmpty() || !theme.bmp_font.rect().contains(source))
+    const QRect pixels = DeviceRect(source, theme.bmp_font.devicePixelRatio());
+    if (pixels.isEmpty() || !theme.bmp_font.rect().contains(pixels))
         return;
     painter.save();
     painter.setOpacity(preview_opacity);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(target, theme.bmp_font, source);
+    painter.drawImage(target, theme.bmp_font, pixels);
     painter.restore();
 }
 

@@ -1,5 +1,7 @@
 // The theme package reader: a ZIP archive of def.ini, seven BMP pictures and seven sounds,
-// read whole into a theme_t that the skinned window applies.
+// read whole into a theme_t that the skinned window applies. Beside each picture NAME.bmp a
+// package may hold NAME@2x.bmp, the same picture drawn at twice the width and height for
+// screens of a higher device pixel ratio; def.ini's coordinates always refer to NAME.bmp.
 #pragma once
 
 #include "AppFolder.h"
@@ -67,6 +69,15 @@ struct theme_t {
     QImage bmp_font;
     QImage bmp_digits;
     QImage bmp_exp;
+    // The pictures at twice the size, read only when asked for; empty when the package has
+    // none or the one it has is not exactly twice its picture's size.
+    QImage bmp_mask_2x;
+    QImage bmp_normal_2x;
+    QImage bmp_over_2x;
+    QImage bmp_pressed_2x;
+    QImage bmp_font_2x;
+    QImage bmp_digits_2x;
+    QImage bmp_exp_2x;
     std::vector<std::pair<std::string, skin_button_t>> skin_buttons; // in sysButtons order
     QByteArray snd_explosion;
     QByteArray snd_pick;
@@ -81,6 +92,8 @@ struct theme_picture_t {
     std::string_view member;
     std::string_view field;
     QImage theme_t::*image;
+    std::string_view member_2x;
+    QImage theme_t::*image_2x;
 };
 
 // One of the seven sound effects, listed once: its code, the package member it comes from,
@@ -97,13 +110,14 @@ struct theme_sound_t {
 };
 // The pictures and sounds of a package, in the order the loader reads them.
 inline constexpr std::array<theme_picture_t, 7> theme_pictures{{
-    {"mask.bmp", "bmp_mask", &theme_t::bmp_mask},
-    {"normal.bmp", "bmp_normal", &theme_t::bmp_normal},
-    {"over.bmp", "bmp_over", &theme_t::bmp_over},
-    {"pressed.bmp", "bmp_pressed", &theme_t::bmp_pressed},
-    {"font.bmp", "bmp_font", &theme_t::bmp_font},
-    {"digits.bmp", "bmp_digits", &theme_t::bmp_digits},
-    {"exp.bmp", "bmp_exp", &theme_t::bmp_exp},
+    {"mask.bmp", "bmp_mask", &theme_t::bmp_mask, "mask@2x.bmp", &theme_t::bmp_mask_2x},
+    {"normal.bmp", "bmp_normal", &theme_t::bmp_normal, "normal@2x.bmp", &theme_t::bmp_normal_2x},
+    {"over.bmp", "bmp_over", &theme_t::bmp_over, "over@2x.bmp", &theme_t::bmp_over_2x},
+    {"pressed.bmp", "bmp_pressed", &theme_t::bmp_pressed, "pressed@2x.bmp",
+     &theme_t::bmp_pressed_2x},
+    {"font.bmp", "bmp_font", &theme_t::bmp_font, "font@2x.bmp", &theme_t::bmp_font_2x},
+    {"digits.bmp", "bmp_digits", &theme_t::bmp_digits, "digits@2x.bmp", &theme_t::bmp_digits_2x},
+    {"exp.bmp", "bmp_exp", &theme_t::bmp_exp, "exp@2x.bmp", &theme_t::bmp_exp_2x},
 }};
 
 // In the order a package lists them and a theme load takes them.
@@ -150,11 +164,18 @@ class ThemePackageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Which pictures a load reads: a window at a device pixel ratio of 1 never needs those at
+// twice the size, and reading them would cost start-up time and memory for nothing.
+enum class picture_set_t { standard, with_2x };
+
 // Reads a package whatever its file name. A missing member is no error: it leaves its
-// picture or sound empty, and a missing def.ini gives every key its default.
-theme_t LoadThemePackage(const std::string& path);
+// picture or sound empty, and a missing def.ini gives every key its default. A picture at
+// twice the size that cannot be used (not twice its picture's size, not a readable BMP) is
+// left out as if the package had none: the picture itself serves.
+theme_t LoadThemePackage(const std::string& path, picture_set_t pictures = picture_set_t::standard);
 // The same from the bytes of a package; package_name only names it in errors.
-theme_t LoadThemePackageFromMemory(const QByteArray& bytes, const std::string& package_name);
+theme_t LoadThemePackageFromMemory(const QByteArray& bytes, const std::string& package_name,
+                                   picture_set_t pictures = picture_set_t::standard);
 
 // The name of the package's [about] section, read from its def.ini alone; empty when the
 // package or its def.ini cannot be read.

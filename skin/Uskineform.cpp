@@ -1,6 +1,7 @@
 #include "Uskineform.h"
 
 #include "PictureCopy.h"
+#include "ScaledPictures.h"
 #include "ThemeColor.h"
 #include "WindowRegion.h"
 
@@ -23,7 +24,7 @@ constexpr int64_t max_compared_pixels = int64_t{1} << 20;
 constexpr int dimmed_veil_alpha = 170;
 
 // Whether the RGB32 picture a holds in rect the pixels of the RGB32 picture b placed with its
-// top left corner at b_origin; rect lies inside both.
+// top left corner at b_origin; rect lies inside both. All in device pixels.
 bool SamePixels(const QImage& a, const QImage& b, QPoint b_origin, const QRect& rect) {
     const auto row_bytes = static_cast<size_t>(rect.width()) * 4;
     const QRect rect_b = rect.translated(-b_origin);
@@ -50,7 +51,10 @@ TSkineForm::TSkineForm(Dialogs& dialogs, QWidget* parent)
 bool TSkineForm::LoadTheme(const std::string& path) {
     theme_t loaded;
     try {
-        loaded = LoadThemePackage(path);
+        // Only a screen of more device pixels than theme pixels shows the pictures at twice
+        // the size.
+        loaded = LoadThemePackage(path, devicePixelRatio() > 1 ? picture_set_t::with_2x
+                                                               : picture_set_t::standard);
     } catch (const std::exception& error) {
         // The reader's message names the package and the problem.
         dialogs.ShowMessage(
@@ -80,6 +84,8 @@ void TSkineForm::ApplyTheme(theme_t loaded) {
     theme = std::move(loaded);
     ThemeApplied();
     setFixedSize(theme.bmp_normal.size().expandedTo(QSize(1, 1)));
+    const qreal ratio = devicePixelRatio();
+    ScalePicturesToRatio(theme, ratio);
     window_region = RegionFromMask(theme.bmp_mask, qRgb(255, 255, 255));
     theme.bmp_mask = QImage();
     if (window_region)
@@ -89,7 +95,8 @@ void TSkineForm::ApplyTheme(theme_t loaded) {
     CutButtonLooks();
     if (effects != nullptr)
         effects->LoadThemeSounds(theme);
-    face = QImage(size(), QImage::Format_RGB32);
+    face = QImage(DeviceSize(size(), ratio), QImage::Format_RGB32);
+    face.setDevicePixelRatio(ratio);
     face.fill(Qt::black);
     shown_looks.assign(theme.skin_buttons.size(), look_t::unknown);
     painted_looks = shown_looks;
@@ -256,16 +263,20 @@ void TSkineForm::CutButtonLooks() {
         const QRect rect = ButtonRect(button);
         button_looks_t& looks = button_looks.emplace_back();
         for (size_t i = 0; i < looks.size(); ++i) {
-            const QRect area = rect & pictures[i]->rect();
+            const QImage& picture = *pictures[i];
+            const QRect area = rect & QRect(QPoint(), picture.deviceIndependentSize().toSize());
             // A null rectangle would copy the whole picture.
             if (area.isEmpty())
                 continue;
-            const int64_t area_pixels = int64_t{area.width()} * area.height();
+            const QRect pixels = DeviceRect(area, picture.devicePixelRatio());
+            const int64_t area_pixels = int64_t{pixels.width()} * pixels.height();
             if (area_pixels <= pixels_left) {
                 pixels_left -= area_pixels;
-                looks[i] = {area, pictures[i]->copy(area), area.topLeft()};
+                QImage part = picture.copy(pixels);
+                part.setDevicePixelRatio(picture.devicePixelRatio());
+                looks[i] = {area, std::move(part), pixels.topLeft()};
             } else {
-                looks[i] = {area, *pictures[i], QPoint()};
+                looks[i] = {area, picture, QPoint()};
             }
         }
     }
@@ -282,7 +293,12 @@ QRect TSkineForm::ButtonRect(const skin_button_t& button) const {
 }
 
 QRect TSkineForm::CopiedArea(size_t index, look_t look) const {
-    return LookPart(index, look).area & face.rect();
+    return LookPart(index, look).area & rect();
+}
+
+void TSkineForm::CopyLook(QPainter& painter, const QRect& area, const look_part_t& part) {
+    CopyPixels(painter, area, part.pixels,
+               DeviceRect(area, part.pixels.devicePixelRatio()).translated(-part.origin));
 }
 
 void TSkineForm::PaintSkin(QPainter& painter) const {
@@ -291,7 +307,7 @@ void TSkineForm::PaintSkin(QPainter& painter) const {
         const look_t look = PaintedLook(i);
         if (look != look_t::normal) {
             const look_part_t& part = LookPart(i, look);
-            CopyRect(painter, part.area, part.pixels, part.area.translated(-part.origin));
+            CopyLook(painter, part.area, part);
         }
         if (dimmed_buttons[i])
             PaintVeil(painter, ButtonRect(theme.skin_buttons[i].second));
@@ -322,9 +338,8 @@ void TSkineForm::ShowButtonLook(size_t index, look_t look) {
     if (area.isEmpty())
         return;
     {
-        const look_part_t& part = LookPart(index, look);
         QPainter painter(&face);
-        CopyRect(painter, area, part.pixels, area.translated(-part.origin));
+        CopyLook(painter, area, LookPart(index, look));
         if (dimmed_buttons[index])
             PaintVeil(painter, area);
     }
@@ -352,11 +367,16 @@ void TSkineForm::RecordPaintedLooks() {
             shown_looks[i] = look;
             continue;
         }
-        const QRect area = CopiedArea(i, look);
+        // A look drawn at another ratio than the face's (a picture without one at twice the
+        // size) is never the same pixels: it is copied again when it is needed.
+        const look_part_t& part = LookPart(i, look);
+        const qreal ratio = face.devicePixelRatio();
+        if (part.pixels.devicePixelRatio() != ratio)
+            continue;
+        const QRect area = DeviceRect(CopiedArea(i, look), ratio);
         compared += int64_t{area.width()} * area.height();
         if (compared > max_compared_pixels)
             continue;
-        const look_part_t& part = LookPart(i, look);
         if (area.isEmpty() || SamePixels(face, part.pixels, part.origin, area))
             shown_looks[i] = look;
     }
@@ -395,7 +415,9 @@ void TSkineForm::FormMouseUp(QMouseEvent*) {}
 void TSkineForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     surface.SetUpPainter(painter, window_region);
-    painter.drawImage(event->rect(), face, event->rect());
+    const QRectF area = event->rect();
+    const qreal ratio = face.devicePixelRatio();
+    painter.drawImage(area, face, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void TSkineForm::mousePressEvent(QMouseEvent* event) {

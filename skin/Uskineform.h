@@ -80,7 +80,8 @@ class TSkineForm : public QWidget {
     // The current theme without its over, pressed and mask pictures: the window keeps only the
     // buttons' parts of the looks and the shape made from the mask.
     const theme_t& Theme() const { return theme; }
-    // What the window shows: the last full paint with the button looks copied since.
+    // What the window shows: the last full paint with the button looks copied since, in device
+    // pixels (QImage::devicePixelRatio is the window's).
     const QImage& Face() const { return face; }
     const std::optional<QRegion>& WindowRegion() const { return window_region; }
 
@@ -126,7 +127,7 @@ class TSkineForm : public QWidget {
     enum class look_t { normal, over, pressed, unknown };
     // What a look's picture shows of one button: the area of the window it covers (the
     // button's rectangle inside the picture) and pixels holding that area, whose top left
-    // corner lies at origin in the window: a copy of the area alone, or the whole picture.
+    // pixel is the picture's pixel origin: a copy of the area alone, or the whole picture.
     struct look_part_t {
         QRect area;
         QImage pixels;
@@ -144,6 +145,8 @@ class TSkineForm : public QWidget {
     QRect ButtonRect(const skin_button_t& button) const;
     // The pixels of the window that copying the look onto the button changes.
     QRect CopiedArea(size_t index, look_t look) const;
+    // Copies the part of a look that lies under area of the window.
+    static void CopyLook(QPainter& painter, const QRect& area, const look_part_t& part);
     // Copies the button's rectangle from the look's picture onto the window at once.
     void ShowButtonLook(size_t index, look_t look);
     // After a full paint: which looks the face shows at each button, where that is certain.

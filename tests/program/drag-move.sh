@@ -12,8 +12,8 @@ PickMove "$seed"
 expected=$(SimulatedPattern "$seed" "click $from_column $from_row" "click $to_column $to_row" \
     "frame 100")
 CellPoint() {
-    echo $((win_x + scale * (grid_left + $1 * cell_width + cell_width / 2))) \
-        $((win_y + scale * (grid_top + $2 * cell_height + cell_height / 2)))
+    echo $((win_x + $(Scaled $((grid_left + $1 * cell_width + cell_width / 2))))) \
+        $((win_y + $(Scaled $((grid_top + $2 * cell_height + cell_height / 2)))))
 }
 read -r from_x from_y <<<"$(CellPoint "$from_column" "$from_row")"
 read -r to_x to_y <<<"$(CellPoint "$to_column" "$to_row")"

@@ -1,7 +1,8 @@
 # shellcheck shell=bash disable=SC2034  # variables set here are read by the sourcing scripts
 # Shared by the whole-program tests and the measuring scripts, sourced with the arguments
 #   GAME_DIR SIM THEME_TOOL [SCALE]
-# (the built game folder, tilvora-sim, tilvora-theme and the integer QT_SCALE_FACTOR).
+# (the built game folder, tilvora-sim, tilvora-theme and the QT_SCALE_FACTOR, which may be
+# fractional).
 # It runs the game from a scratch copy of GAME_DIR on the current X display, finds its
 # window, clicks board cells, reads the board back from screenshots and asks tilvora-sim
 # what the same game looks like. The game is always ended when the sourcing script exits.
@@ -74,6 +75,11 @@ WaitUntil() {
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep "$poll_seconds"
     done
+}
+
+# N theme pixels in screen pixels at the scale, rounded as Qt rounds them.
+Scaled() {
+    awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d\n", int(n * s + 0.5) }'
 }
 
 # A value of the default theme's def.ini, as tilvora-theme prints it ("key = value").
@@ -177,7 +183,7 @@ empty_cell_color=$(ThemeColor grid_brush_color)
 # Clicks the point (X, Y) of the window in theme pixels. (mousemove --sync would wait 15 s
 # when the pointer is there already.)
 ClickAt() {
-    xdotool mousemove $((win_x + scale * $1)) $((win_y + scale * $2)) click 1
+    xdotool mousemove $((win_x + $(Scaled "$1"))) $((win_y + $(Scaled "$2"))) click 1
 }
 
 # Clicks the middle of the theme's button NAME.
@@ -203,11 +209,12 @@ ClickCell() {
 # only the grid brush colour (an empty cell), "#" for anything else (a letter or an
 # explosion). Inside each cell, other colours turn white and then the brush colour black.
 BoardPattern() {
-    local w=$((scale * cell_width)) h=$((scale * cell_height))
-    local left=$((win_x + scale * grid_left)) top=$((win_y + scale * grid_top))
-    local inside=(-shave "$((3 * scale))x$((3 * scale))")
+    local w h left top rim
+    w=$(Scaled "$cell_width") h=$(Scaled "$cell_height") rim=$(Scaled 3)
+    left=$((win_x + $(Scaled "$grid_left"))) top=$((win_y + $(Scaled "$grid_top")))
+    local inside=(-shave "${rim}x$rim")
     [ "$preview_shown" = 0 ] ||
-        inside=(-crop "$((w - 6 * scale))x$((3 * scale))+$((3 * scale))+$((3 * scale))" +repage)
+        inside=(-crop "$((w - 2 * rim))x$rim+$rim+$rim" +repage)
     convert "$1" -crop "$((10 * w))x$((10 * h))+$left+$top" +repage -crop "${w}x$h" +repage \
         "${inside[@]}" -fill white +opaque "$empty_cell_color" \
         -fill black -opaque "$empty_cell_color" -format '%[max]\n' info: |

@@ -44,7 +44,7 @@ TopTenWindow() {
 }
 WaitUntil 30 test -n "$(TopTenWindow)" || Fail "no Top-10 window"
 eval "$(xdotool getwindowgeometry --shell "$(TopTenWindow)")"
-xdotool mousemove $((X + scale * 45)) $((Y + scale * 276)) click 1
+xdotool mousemove $((X + $(Scaled 45))) $((Y + $(Scaled 276))) click 1
 AnswerQuestion y
 TableRewritten() { [ "$(date -r "$user_data/scores.bin" +%Y)" != 2000 ]; }
 WaitUntil 30 TableRewritten || Fail "Reset Scores did not write $user_data/scores.bin again"

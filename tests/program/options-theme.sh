@@ -20,14 +20,15 @@ PYTHON
     PixelAt "$scratch/normal.bmp" "$probe_x" "$probe_y"
 }
 BackgroundIs() {
-    [ "$(PixelAt "$(Screenshot)" $((win_x + scale * probe_x)) $((win_y + scale * probe_y)))" = "$1" ]
+    [ "$(PixelAt "$(Screenshot)" $((win_x + $(Scaled "$probe_x"))) $((win_y + $(Scaled "$probe_y"))))" = "$1" ]
 }
 
 PaintRoot '#3A5F0B'
 StartGame
 WaitForWindow
-# A background pixel beside the board, in the window's own pixels.
-probe_x=$((grid_left / 2)) probe_y=$((win_height / scale / 2))
+# A background pixel beside the board, in the theme's pixels.
+size=$(ThemeValue bmp_normal)
+probe_x=$((grid_left / 2)) probe_y=$((${size#*x} / 2))
 WaitUntil 30 WindowPainted || Fail "the window was not painted"
 
 OptionsWindow() {

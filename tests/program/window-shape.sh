@@ -11,7 +11,7 @@ StartGame TILVORA_TRACE_STARTUP=1
 WaitForWindow
 
 size=$(ThemeValue bmp_normal)
-[ "$win_width"x"$win_height" = "$((scale * ${size%x*}))x$((scale * ${size#*x}))" ] ||
+[ "$win_width"x"$win_height" = "$(Scaled "${size%x*}")x$(Scaled "${size#*x}")" ] ||
     Fail "window is ${win_width}x$win_height, expected $size times $scale"
 read -r screen_width screen_height < <(
     xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')

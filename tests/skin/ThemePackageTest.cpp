@@ -148,6 +148,32 @@ TEST(ThemePackage, IndexedPicturesAreDrawnFromCopiesInTheScreensFormat) {
     EXPECT_EQ(theme.bmp_mask.format(), QImage::Format_Indexed8);
 }
 
+TEST(ThemePackage, PicturesAtTwiceTheSizeAreReadWhenAskedForAndOnlyWhenTheyFit) {
+    const QByteArray picture = BmpBytes(SolidPicture(16, 8, Qt::gray));
+    const QByteArray twice =
+        BmpBytes(SolidPicture(32, 16, Qt::darkCyan).convertToFormat(QImage::Format_Indexed8));
+    const QByteArray package = PackageBytes({
+        {"normal.bmp", picture},
+        {"NORMAL@2X.BMP", twice},
+        {"font.bmp", picture},
+        {"font@2x.bmp", BmpBytes(SolidPicture(32, 15, Qt::gray))}, // not twice
+        {"exp.bmp", picture},
+        {"exp@2x.bmp", "BM but no picture"},
+        {"digits@2x.bmp", twice}, // beside no picture
+    });
+    const theme_t standard = LoadThemePackageFromMemory(package, "hidpi.tvt");
+    for (const theme_picture_t& member : theme_pictures)
+        EXPECT_TRUE((standard.*member.image_2x).isNull()) << member.member_2x;
+    const theme_t theme = LoadThemePackageFromMemory(package, "hidpi.tvt", picture_set_t::with_2x);
+    EXPECT_EQ(theme.bmp_normal_2x.size(), QSize(32, 16));
+    EXPECT_EQ(theme.bmp_normal_2x.format(), QImage::Format_RGB32);
+    EXPECT_EQ(theme.bmp_normal_2x.pixel(31, 15), QColor(Qt::darkCyan).rgb());
+    EXPECT_TRUE(theme.bmp_font_2x.isNull());
+    EXPECT_TRUE(theme.bmp_exp_2x.isNull());
+    EXPECT_TRUE(theme.bmp_digits_2x.isNull());
+    EXPECT_EQ(theme.bmp_font, standard.bmp_font) << "the picture itself serves";
+}
+
 TEST(ThemePackage, OpensAFileWhateverItsExtension) {
     const std::string path = ::testing::TempDir() + "tilvora_theme_test.zip";
     QFile file(QString::fromStdString(path));

@@ -74,7 +74,7 @@ TEST(GeneratedThemes, StylesLookAndSoundTheirOwn) {
     for (const theme_style_t* style : theme_styles) {
         EXPECT_EQ(FindThemeStyle(style->name), style);
         for (const package_member_t& member : ThemeMembers(testing::Fonts(), *style)) {
-            if (member.name != "mask.bmp") // all share the window's shape
+            if (!member.name.starts_with("mask")) // all share the window's shape
                 members.insert(member.bytes), ++count;
         }
     }
@@ -106,6 +106,30 @@ TEST_P(GeneratedTheme, HasAShapedWindowAndEveryCommandButton) {
         << "outside the buttons the three pictures agree";
 }
 
+// Each picture at twice the size is the same art drawn anew at that size: brought down to the
+// picture's size it looks like the picture (letters and digits land a little apart, as fonts
+// place them anew), and it is not the picture enlarged pixel by pixel.
+TEST_P(GeneratedTheme, DrawsEveryPictureAgainAtTwiceTheSize) {
+    const theme_t theme = LoadThemePackage(package, picture_set_t::with_2x);
+    for (const theme_picture_t& picture : theme_pictures) {
+        const QImage& standard = theme.*picture.image;
+        const QImage& twice = theme.*picture.image_2x;
+        ASSERT_EQ(twice.size(), standard.size() * 2) << picture.member_2x;
+        if (picture.image == &theme_t::bmp_mask)
+            continue; // black and white: only its size can tell
+        const QImage rgb = standard.convertToFormat(QImage::Format_RGB32);
+        EXPECT_NE(twice, rgb.scaled(twice.size())) << picture.member_2x;
+        const QImage reduced =
+            twice.scaled(standard.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        int64_t difference = 0;
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                difference += std::abs(qGray(reduced.pixel(x, y)) - qGray(rgb.pixel(x, y)));
+        EXPECT_LT(difference / (int64_t{rgb.width()} * rgb.height()), 12) << picture.member_2x;
+    }
+}
+
 TEST_P(GeneratedTheme, SelectedLetterPulsesAndRestsInColumnOne) {
     const theme_t theme = LoadThemePackage(package);
     const auto tile = [&](int column, int row) {
@@ -122,12 +146,17 @@ TEST_P(GeneratedTheme, SelectedLetterPulsesAndRestsInColumnOne) {
 TEST(GeneratedThemes, InfoListsEveryValueTheLoaderReads) {
     const std::string package = ScratchPath("default_info.tvt");
     WritePackage(package, ThemeMembers(testing::Fonts(), night_style));
-    const std::vector<std::string> lines = ThemeInfoLines(LoadThemePackage(package));
+    const std::vector<std::string> lines =
+        ThemeInfoLines(LoadThemePackage(package, picture_set_t::with_2x));
+    const std::vector<std::string> standard = ThemeInfoLines(LoadThemePackage(package));
     QFile::remove(QString::fromStdString(package));
+    // The pictures at twice the size add lines of their own after the ones read before them.
+    ASSERT_EQ(lines.size(), standard.size() + theme_pictures.size());
+    EXPECT_TRUE(std::equal(standard.begin(), standard.end(), lines.begin()));
     for (const char* expected :
          {"theme_name = Tilvora Night", "cell_width = 32", "grid_right = 352", "words_order = 0",
           "words_centred = 0", "button btnNew = 32 422 127 461", "bmp_normal = 672x480",
-          "bmp_font = 256x832", "bmp_exp = 480x32"})
+          "bmp_font = 256x832", "bmp_exp = 480x32", "bmp_normal@2x = 1344x960"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     const std::vector<std::string> empty = ThemeInfoLines(theme_t{});
     EXPECT_NE(std::find(empty.begin(), empty.end(), "bmp_mask = 0x0"), empty.end());

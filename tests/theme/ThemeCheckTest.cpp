@@ -29,7 +29,8 @@ std::vector<std::string> SortedProblems(const std::string& name,
     return problems;
 }
 
-// The default theme with the mistakes theme authors make.
+// The default theme with the mistakes theme authors make. The pictures made smaller lose their
+// pictures at twice the size, which no longer match; normal.bmp's is drawn at its own size.
 std::vector<package_member_t> FaultyTheme() {
     std::string description = ThemeDescriptionIni(night_style);
     description.replace(description.find("\nbtnExit=\n"), 10, "\n");
@@ -47,9 +48,12 @@ std::vector<package_member_t> FaultyTheme() {
             member.bytes = Bmp(256, 100);
         else if (member.name == "exp.bmp")
             member.bytes = Bmp(320, 32);
+        else if (member.name == "normal@2x.bmp")
+            member.bytes = Bmp(672, 480);
         else if (member.name == "butdown.wav")
             member.bytes = "RIFF\x10\0\0\0WAVEjunk and more junk";
-        if (member.name != "pick.wav")
+        if (member.name != "pick.wav" && member.name != "over@2x.bmp" &&
+            member.name != "font@2x.bmp" && member.name != "exp@2x.bmp")
             members.push_back(member);
     }
     return members;
@@ -65,6 +69,7 @@ TEST(ThemeCheck, ListsEveryMistake) {
                   "font.bmp is 256x100, too small for 26 rows of letter tiles (at least 256x832)",
                   "missing member pick.wav",
                   "no button btnExit in sysButtons",
+                  "normal@2x.bmp is 672x480, not twice the size of its picture (1344x960)",
                   "over.bmp is 100x100 but normal.bmp is 672x480",
                   "the board (400 80 720 400) does not fit the window 672x480",
               }));

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,6 +39,25 @@ std::string Bgr(const QColor& color) {
     char text[16];
     std::snprintf(text, sizeof text, "$%02X%02X%02X", color.blue(), color.green(), color.red());
     return text;
+}
+
+// The seven pictures at scale device pixels to a theme pixel, named NAME.bmp at 1 and
+// NAME@2x.bmp at 2.
+std::vector<package_member_t> PictureMembers(const theme_fonts_t& fonts, const theme_style_t& style,
+                                             int scale) {
+    const std::string suffix = scale == 1 ? ".bmp" : "@2x.bmp";
+    const auto member = [&](const char* name, const QImage& image) {
+        return package_member_t{name + suffix, Encoded(image, "BMP")};
+    };
+    return {
+        member("mask", PaintWindowMask(scale)),
+        member("normal", PaintWindow(ButtonLook::normal, fonts, style, scale)),
+        member("over", PaintWindow(ButtonLook::over, fonts, style, scale)),
+        member("pressed", PaintWindow(ButtonLook::pressed, fonts, style, scale)),
+        member("font", PaintFontPicture(fonts, style, scale)),
+        member("digits", PaintDigitsPicture(fonts, style, scale)),
+        member("exp", PaintExplosionPicture(style, scale)),
+    };
 }
 
 } // namespace
@@ -73,23 +93,22 @@ std::string ThemeDescriptionIni(const theme_style_t& style) {
 
 std::vector<package_member_t> ThemeMembers(const theme_fonts_t& fonts, const theme_style_t& style) {
     const sound_style_t& sound = style.sound;
-    return {
-        {"def.ini", QByteArray::fromStdString(ThemeDescriptionIni(style))},
-        {"mask.bmp", Encoded(PaintWindowMask(), "BMP")},
-        {"normal.bmp", Encoded(PaintWindow(ButtonLook::normal, fonts, style), "BMP")},
-        {"over.bmp", Encoded(PaintWindow(ButtonLook::over, fonts, style), "BMP")},
-        {"pressed.bmp", Encoded(PaintWindow(ButtonLook::pressed, fonts, style), "BMP")},
-        {"font.bmp", Encoded(PaintFontPicture(fonts, style), "BMP")},
-        {"digits.bmp", Encoded(PaintDigitsPicture(fonts, style), "BMP")},
-        {"exp.bmp", Encoded(PaintExplosionPicture(style), "BMP")},
-        {"explosion.wav", Wav(ExplosionSound(sound))},
-        {"pick.wav", Wav(PickSound(sound))},
-        {"levelup.wav", Wav(LevelUpSound(sound))},
-        {"nopath.wav", Wav(NoPathSound(sound))},
-        {"move.wav", Wav(MoveSound(sound))},
-        {"butover.wav", Wav(ButtonOverSound(sound))},
-        {"butdown.wav", Wav(ButtonDownSound(sound))},
-    };
+    std::vector<package_member_t> members{
+        {"def.ini", QByteArray::fromStdString(ThemeDescriptionIni(style))}};
+    for (const int scale : {1, 2}) {
+        std::vector<package_member_t> pictures = PictureMembers(fonts, style, scale);
+        std::move(pictures.begin(), pictures.end(), std::back_inserter(members));
+    }
+    members.insert(members.end(), {
+                                      {"explosion.wav", Wav(ExplosionSound(sound))},
+                                      {"pick.wav", Wav(PickSound(sound))},
+                                      {"levelup.wav", Wav(LevelUpSound(sound))},
+                                      {"nopath.wav", Wav(NoPathSound(sound))},
+                                      {"move.wav", Wav(MoveSound(sound))},
+                                      {"butover.wav", Wav(ButtonOverSound(sound))},
+                                      {"butdown.wav", Wav(ButtonDownSound(sound))},
+                                  });
+    return members;
 }
 
 std::vector<package_member_t> DefaultWindowExtras(const theme_fonts_t& fonts) {

@@ -1,5 +1,5 @@
-// Generates a theme's sources in one of the styles (def.ini, the seven pictures and the seven
-// sounds), and the default theme's pictures for the other windows and the desktop.
+// Generates a theme's sources in one of the styles (def.ini, the seven pictures at two sizes and
+// the seven sounds), and the default theme's pictures for the other windows and the desktop.
 #pragma once
 
 #include "PackageWriter.h"
@@ -12,7 +12,8 @@
 
 namespace tilvora {
 
-// The theme's members, in package order. Needs a QGuiApplication (fonts).
+// The theme's members, in package order: def.ini, the seven pictures, the same drawn at twice
+// the size (NAME@2x.bmp), the seven sounds. Needs a QGuiApplication (fonts).
 std::vector<package_member_t> ThemeMembers(const theme_fonts_t& fonts, const theme_style_t& style);
 std::string ThemeDescriptionIni(const theme_style_t& style);
 // The name window's background (name.bmp) and the About logo (logo.png), which the game

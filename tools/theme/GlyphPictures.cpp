@@ -10,10 +10,10 @@
 
 namespace tilvora {
 
-QImage PaintFontPicture(const theme_fonts_t& fonts, const theme_style_t& style) {
+QImage PaintFontPicture(const theme_fonts_t& fonts, const theme_style_t& style, int scale) {
     const int cell = layout::cell;
-    QImage image(panel_glyph_columns * cell, glyph_rows * cell, QImage::Format_RGB32);
-    image.fill(style.board_fill);
+    QImage image =
+        ScaledCanvas(panel_glyph_columns * cell, glyph_rows * cell, scale, style.board_fill);
     QPainter p(&image);
     for (int row = 0; row < glyph_rows; ++row) {
         for (int column = 0; column < panel_glyph_columns; ++column)
@@ -24,11 +24,10 @@ QImage PaintFontPicture(const theme_fonts_t& fonts, const theme_style_t& style) 
     return image;
 }
 
-QImage PaintDigitsPicture(const theme_fonts_t& fonts, const theme_style_t& style) {
+QImage PaintDigitsPicture(const theme_fonts_t& fonts, const theme_style_t& style, int scale) {
     const int width = layout::digit_width;
     const int height = layout::digit_height;
-    QImage image(digit_glyphs * width, height, QImage::Format_RGB32);
-    image.fill(style.display_fill);
+    QImage image = ScaledCanvas(digit_glyphs * width, height, scale, style.display_fill);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -125,10 +124,9 @@ void PaintSparks(QPainter& p, const QPointF& centre, double t, const QColor& spa
 
 } // namespace
 
-QImage PaintExplosionPicture(const theme_style_t& style) {
+QImage PaintExplosionPicture(const theme_style_t& style, int scale) {
     const int tile = board_tile_size;
-    QImage image(explosion_frames * tile, tile, QImage::Format_RGB32);
-    image.fill(style.board_fill);
+    QImage image = ScaledCanvas(explosion_frames * tile, tile, scale, style.board_fill);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int frame = 0; frame < explosion_frames; ++frame) {

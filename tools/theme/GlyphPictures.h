@@ -16,8 +16,9 @@ namespace tilvora {
 inline constexpr std::array<double, panel_glyph_columns> letter_glow{0.0, 0.0,  0.4, 0.75,
                                                                      1.0, 0.75, 0.4, 0.15};
 
-QImage PaintFontPicture(const theme_fonts_t& fonts, const theme_style_t& style);
-QImage PaintDigitsPicture(const theme_fonts_t& fonts, const theme_style_t& style);
-QImage PaintExplosionPicture(const theme_style_t& style);
+// Each at scale device pixels to a theme pixel (ScaledCanvas).
+QImage PaintFontPicture(const theme_fonts_t& fonts, const theme_style_t& style, int scale = 1);
+QImage PaintDigitsPicture(const theme_fonts_t& fonts, const theme_style_t& style, int scale = 1);
+QImage PaintExplosionPicture(const theme_style_t& style, int scale = 1);
 
 } // namespace tilvora

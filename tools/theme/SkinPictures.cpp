@@ -162,9 +162,9 @@ void PaintSidePanel(QPainter& p, const theme_fonts_t& fonts, const theme_style_t
 
 } // namespace
 
-QImage PaintWindow(ButtonLook look, const theme_fonts_t& fonts, const theme_style_t& style) {
-    QImage image(layout::window_width, layout::window_height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+QImage PaintWindow(ButtonLook look, const theme_fonts_t& fonts, const theme_style_t& style,
+                   int scale) {
+    QImage image = ScaledCanvas(layout::window_width, layout::window_height, scale, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -179,9 +179,8 @@ QImage PaintWindow(ButtonLook look, const theme_fonts_t& fonts, const theme_styl
     return image;
 }
 
-QImage PaintWindowMask() {
-    QImage mask(layout::window_width, layout::window_height, QImage::Format_RGB32);
-    mask.fill(Qt::white);
+QImage PaintWindowMask(int scale) {
+    QImage mask = ScaledCanvas(layout::window_width, layout::window_height, scale, Qt::white);
     QPainter p(&mask);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);

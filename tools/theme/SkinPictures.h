@@ -10,9 +10,10 @@ namespace tilvora {
 
 enum class ButtonLook { normal, over, pressed };
 
-// The whole window with every button in one look.
-QImage PaintWindow(ButtonLook look, const theme_fonts_t& fonts, const theme_style_t& style);
+// The whole window with every button in one look, at scale device pixels to a theme pixel.
+QImage PaintWindow(ButtonLook look, const theme_fonts_t& fonts, const theme_style_t& style,
+                   int scale = 1);
 // Black where the window is, white where it is cut away (rounded corners).
-QImage PaintWindowMask();
+QImage PaintWindowMask(int scale = 1);
 
 } // namespace tilvora

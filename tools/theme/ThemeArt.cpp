@@ -10,6 +10,13 @@
 
 namespace tilvora {
 
+QImage ScaledCanvas(int width, int height, int scale, const QColor& fill) {
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(fill);
+    return image;
+}
+
 QFont PixelFont(const QString& family, int pixel_size, QFont::Weight weight) {
     QFont font(family);
     font.setPixelSize(pixel_size);

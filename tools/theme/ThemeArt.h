@@ -17,6 +17,11 @@ struct theme_fonts_t {
     QString serif; // the title
 };
 
+// A picture of width by height theme pixels with scale device pixels to each (1, or 2 for the
+// pictures at twice the size), filled with fill. Painted in theme pixels it holds scale times
+// the detail: every shape and letter is drawn anew at that size.
+QImage ScaledCanvas(int width, int height, int scale, const QColor& fill);
+
 QFont PixelFont(const QString& family, int pixel_size, QFont::Weight weight = QFont::Bold);
 QColor Mix(const QColor& from, const QColor& to, double amount);
 struct tile_style_t;

@@ -3,6 +3,7 @@
 #include "SoundCheck.h"
 #include "ThemeContract.h"
 #include "ThemePackage.h"
+#include "ThemePicture.h"
 #include "ZipArchive.h"
 
 #include <QRect>
@@ -41,6 +42,20 @@ void CheckPictures(const theme_t& theme, problems_t& problems) {
         if (!image.isNull() && image.size() != theme.bmp_normal.size())
             problems.push_back(std::string(picture.member) + " is " + Size(image) +
                                " but normal.bmp is " + Size(theme.bmp_normal));
+    }
+}
+
+// Every picture at twice the size the package holds is exactly twice its picture and decodes;
+// the game leaves out any other.
+void CheckHighResolutionPictures(const std::string& path, const theme_t& theme,
+                                 problems_t& problems) {
+    const ZipArchive archive = ZipArchive::Open(path);
+    for (const theme_picture_t& picture : theme_pictures) {
+        try {
+            ReadHighResolutionPicture(archive, picture.member_2x, (theme.*picture.image).size());
+        } catch (const ZipError& error) {
+            problems.push_back(error.what());
+        }
     }
 }
 
@@ -138,6 +153,7 @@ std::vector<std::string> CheckThemePackage(const std::string& path) {
     problems_t problems;
     CheckMembers(path, problems);
     CheckPictures(theme, problems);
+    CheckHighResolutionPictures(path, theme, problems);
     CheckGlyphPictures(theme, problems);
     CheckButtons(theme, problems);
     CheckLayout(theme, problems);

@@ -40,6 +40,10 @@ std::string Line(const std::string& member, const std::string& value) {
     return member + " = " + value;
 }
 
+std::string Size(const QImage& image) {
+    return std::to_string(image.width()) + "x" + std::to_string(image.height());
+}
+
 } // namespace
 
 std::vector<std::string> ThemeInfoLines(const theme_t& theme) {
@@ -55,12 +59,18 @@ std::vector<std::string> ThemeInfoLines(const theme_t& theme) {
                                  std::to_string(button.x2) + " " + std::to_string(button.y2)));
     for (const theme_picture_t& picture : theme_pictures) {
         const QImage& image = theme.*picture.image;
-        lines.push_back(Line(std::string(picture.field),
-                             std::to_string(image.width()) + "x" + std::to_string(image.height())));
+        lines.push_back(Line(std::string(picture.field), Size(image)));
     }
     for (const theme_sound_t& sound : theme_sounds)
         lines.push_back(
             Line(std::string(sound.field), std::to_string((theme.*sound.bytes).size()) + " bytes"));
+    // The pictures at twice the size come last, only those the package holds, so the lines
+    // above stay as they are for every package.
+    for (const theme_picture_t& picture : theme_pictures) {
+        const QImage& image = theme.*picture.image_2x;
+        if (!image.isNull())
+            lines.push_back(Line(std::string(picture.field) + "@2x", Size(image)));
+    }
     return lines;
 }
 

@@ -1,4 +1,5 @@
-// Every value the loader reads from a package, one "member = value" line each.
+// Every value the loader reads from a package, one "member = value" line each; the sizes of
+// the pictures at twice the size follow on lines of their own ("bmp_normal@2x = WxH").
 #pragma once
 
 #include "ThemePackage.h"

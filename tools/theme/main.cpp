@@ -47,7 +47,8 @@ int Pack(const arguments_t& args) {
 int Info(const arguments_t& args) {
     if (args.size() != 2)
         throw std::invalid_argument("info needs one PACKAGE");
-    for (const std::string& line : ThemeInfoLines(LoadThemePackage(args[1])))
+    for (const std::string& line :
+         ThemeInfoLines(LoadThemePackage(args[1], picture_set_t::with_2x)))
         std::cout << line << '\n';
     return 0;
 }
