@@ -104,6 +104,8 @@ class HeardAfterRestTest : public ::testing::Test {
             return false;
         const QByteArray bytes = file.readAll();
         std::vector<int16_t> samples(static_cast<size_t>(bytes.size()) / sizeof(int16_t));
+        if (samples.empty())
+            return false;
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
         return std::any_of(samples.begin(), samples.end(), [](int16_t s) { return s != 0; });
     }
