@@ -210,6 +210,70 @@ TEST(MainWindowAgreement, PlaysTheSameGameAsThePlayControl) {
     }
 }
 
+// Every shipped dictionary with every shipped theme: a seeded game of a few moves, made by
+// clicks in the window, forms words and plays exactly as the play control plays it.
+TEST(ShippedContent, EveryDictionaryPlaysWithEveryTheme) {
+    game_folder_t game;
+    const auto files = [&game](const char* folder, const char* extension) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(game.app.DataPath(folder)))
+            if (entry.path().extension() == extension)
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> themes = files(themes_folder, ".tvt");
+    const std::vector<std::string> dictionaries = files(dictionaries_folder, ".tvd");
+    ASSERT_EQ(themes.size(), 3u);
+    ASSERT_EQ(dictionaries.size(), 13u);
+    for (const std::string& theme_file : themes) {
+        for (const std::string& dictionary : dictionaries) {
+            SCOPED_TRACE(theme_file + " " + dictionary);
+            game.app.theme_file = theme_file;
+            game.app.dictionary_file = dictionary;
+            int32_t now = 0;
+            const ClockSource clock = [&now] { return now; };
+            QuandelLogic logic{clock, 5u};
+            QuandelLogic reference{clock, 5u};
+            ScriptedDialogs dialogs;
+            Tf_main window{logic, game.app, dialogs};
+            ASSERT_TRUE(window.LoadTheme(game.app.ThemePath()));
+            window.greeting_steps = 0;
+            window.StartNewGame();
+            ASSERT_EQ(reference.NewGame(game.app.DictionaryPath()), ngStarted);
+            ASSERT_EQ(logic.target_words.size(), 3u);
+            const std::vector<index_t> planted = PlantWord(logic);
+            PlantWord(reference);
+            PlayControl control;
+            const theme_t& theme = window.Theme();
+            std::mt19937 random(5);
+            for (int move = 0; move < 4; ++move) {
+                std::vector<index_t> presses = planted;
+                if (move > 0) {
+                    const auto letters = Cells(reference, true);
+                    const auto empty = Cells(reference, false);
+                    presses = {letters[random() % letters.size()], empty[random() % empty.size()]};
+                }
+                for (const index_t cell : presses) {
+                    const QPoint point(theme.grid_left + cell.column * theme.cell_width + 4,
+                                       theme.grid_top + cell.row * theme.cell_height + 4);
+                    QMouseEvent event(QEvent::MouseButtonPress, point, point, Qt::LeftButton,
+                                      Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(&window, &event);
+                    control.BoardPress(reference, cell);
+                }
+                for (int tick = 0; tick < 40; ++tick) {
+                    now += tick_interval_ms;
+                    window.tmrTimer();
+                    control.RunFrame(reference, theme.words_order);
+                }
+                ASSERT_EQ(logic.board, reference.board) << "move " << move;
+            }
+            EXPECT_GT(logic.score, 0) << "the planted word did not score";
+        }
+    }
+}
+
 TEST_F(MainWindowTest, AnIdleGamePaintsNothingAndAMovePaintsEveryStep) {
     window.greeting_steps = 0;
     Tick();
