@@ -3,7 +3,7 @@
 # window with a game under way (the announced letters previewed where they land), the same
 # with the keyboard cursor, the help window, the end of a game under its banner with the name
 # window of a result that beats the Top-10 table, the Top-10 window with that entry and each
-# tab of the options window. Writes docs/screenshots/*.png.
+# tab of the options window, and the other two shipped themes. Writes docs/screenshots/*.png.
 #   scripts/screenshots.sh [BUILD_DIR]    (default: build)
 set -euo pipefail
 # shellcheck source=game-display.sh
@@ -104,4 +104,22 @@ for tab in game theme sound about; do
     sleep 0.5 # the tab's page is drawn
     SaveWindow "$(Screenshot)" "$dialog" "options-$tab"
     xdotool windowfocus --sync "$dialog" key ctrl+Tab
+done
+
+# The other shipped themes, each with the game of the same seed a few moves in.
+for theme in Daylight HighContrast; do
+    StopGame
+    SetSetting view theme "$theme.tvt"
+    StartGame TILVORA_SEED="$seed"
+    WaitForWindow
+    # The board checks read the default theme's colours, so these moves are only clicked.
+    for ((i = 0; i < 6; ++i)); do
+        read -r -a move <<<"${moves[i]}"
+        ClickCell "${move[0]}" "${move[1]}"
+        ClickCell "${move[2]}" "${move[3]}"
+        sleep 1.5
+    done
+    xdotool mousemove 0 0
+    sleep 0.5
+    SaveWindow "$(Screenshot)" "$window" "theme-$(echo "$theme" | tr '[:upper:]' '[:lower:]')"
 done
