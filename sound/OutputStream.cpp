@@ -32,7 +32,11 @@ std::shared_ptr<const SoundFile> SoundFile::Decode(std::shared_ptr<AudioDevice> 
     if (ReportedSeconds(bytes) > max_effect_seconds)
         return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    if (source == nullptr)
+        return nullptr;
+    // The source is closed here: SDL_mixer 2.6 leaves it open on some of its refusals.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     if (chunk == nullptr)
         return nullptr;
     return std::make_shared<const SoundFile>(std::move(device), chunk);
