@@ -22,8 +22,10 @@ void CheckImage(const std::vector<uint8_t>& plain) {
     }
     tilvora::SortScores(scores);
     for (const tilvora::score_t& entry : scores) {
-        if (tilvora::NameOf(entry).size() > sizeof entry.name ||
-            tilvora::DictionaryOf(entry).size() > sizeof entry.dictionary ||
+        // A text is read up to the end of its field, each stored byte giving at most two
+        // bytes of UTF-8 (an 8-bit byte outside UTF-8 reads as a Latin-1 character).
+        if (tilvora::NameOf(entry).size() > 2 * sizeof entry.name ||
+            tilvora::DictionaryOf(entry).size() > 2 * sizeof entry.dictionary ||
             tilvora::FormatTime(entry.time).empty()) {
             __builtin_trap();
         }
