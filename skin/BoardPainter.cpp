@@ -29,12 +29,6 @@ QRect PanelTile(const theme_t& theme, int64_t column, int64_t row) {
                     (column + 1) * theme.cell_width, (row + 1) * theme.cell_height);
 }
 
-QRect CellRect(const theme_t& theme, int32_t column, int32_t row) {
-    const int64_t left = theme.grid_left + int64_t{column} * theme.cell_width;
-    const int64_t top = theme.grid_top + int64_t{row} * theme.cell_height;
-    return EdgeRect(left, top, left + theme.cell_width, top + theme.cell_height);
-}
-
 // The greeting's look of a cell: its characters are read as signed bytes, a short text ends in
 // blanks, and a letter shows in lower case on column 1.
 cell_look_t GreetingLook(std::string_view board, int32_t column, int32_t row) {
@@ -68,7 +62,7 @@ void PaintCells(QPainter& painter, const theme_t& theme, const face_picture_t& p
     for (int32_t row = 0; row < kBoardSize; ++row) {
         for (int32_t column = 0; column < kBoardSize; ++column) {
             const cell_look_t& look = picture.cells[static_cast<size_t>(CellIndex(column, row))];
-            const QRect target = CellRect(theme, column, row);
+            const QRect target = BoardCellRect(theme, {column, row});
             switch (look.kind) {
             case cell_look_t::background:
                 painter.fillRect(target, fill);

@@ -21,12 +21,6 @@ constexpr int no_path_alpha = 150;
 // The banner's band over the board, in the board's fill colour.
 constexpr int banner_alpha = 215;
 
-QRect BoardCell(const theme_t& theme, index_t cell) {
-    const int64_t left = theme.grid_left + int64_t{cell.column} * theme.cell_width;
-    const int64_t top = theme.grid_top + int64_t{cell.row} * theme.cell_height;
-    return EdgeRect(left, top, left + theme.cell_width, top + theme.cell_height);
-}
-
 QColor WithAlpha(QColor color, int alpha) {
     color.setAlpha(alpha);
     return color;
@@ -35,12 +29,12 @@ QColor WithAlpha(QColor color, int alpha) {
 void PaintNoPathCue(QPainter& painter, const theme_t& theme, const no_path_cue_t& cue) {
     const QColor pen = ThemeColor(theme.words_pen_color);
     if (cue.frames_left % 2 == 0)
-        painter.fillRect(BoardCell(theme, cue.target).adjusted(1, 1, 0, 0),
+        painter.fillRect(BoardCellRect(theme, cue.target).adjusted(1, 1, 0, 0),
                          WithAlpha(pen, no_path_alpha));
     // The letter that stayed: a frame two pixels wide inside its cell.
     painter.setPen(QPen(pen, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(BoardCell(theme, cue.letter)).adjusted(2, 2, -1, -1));
+    painter.drawRect(QRectF(BoardCellRect(theme, cue.letter)).adjusted(2, 2, -1, -1));
 }
 
 // A frame three pixels wide in the cursor colour, lined inside with the board's colour so that
@@ -48,7 +42,7 @@ void PaintNoPathCue(QPainter& painter, const theme_t& theme, const no_path_cue_t
 // Each ring one pixel wide, so that at any device pixel ratio every side covers whole device
 // pixels.
 void PaintCursor(QPainter& painter, const theme_t& theme, index_t cell) {
-    const QRect inside = BoardCell(theme, cell).adjusted(1, 1, 0, 0);
+    const QRect inside = BoardCellRect(theme, cell).adjusted(1, 1, 0, 0);
     for (int ring = 0; ring < 3; ++ring)
         FillFrame(painter, inside.adjusted(ring, ring, -ring, -ring),
                   ThemeColor(theme.cursor_color));
@@ -75,6 +69,12 @@ void PaintBanner(QPainter& painter, const theme_t& theme, const std::string& tex
 }
 
 } // namespace
+
+QRect BoardCellRect(const theme_t& theme, index_t cell) {
+    const int64_t left = theme.grid_left + int64_t{cell.column} * theme.cell_width;
+    const int64_t top = theme.grid_top + int64_t{cell.row} * theme.cell_height;
+    return EdgeRect(left, top, left + theme.cell_width, top + theme.cell_height);
+}
 
 void PaintLandingPreview(QPainter& painter, const theme_t& theme, const QRect& cell,
                          int32_t glyph_row) {

@@ -32,6 +32,9 @@ struct face_aids_t {
     bool operator==(const face_aids_t&) const = default;
 };
 
+// The rectangle of a board cell in window pixels, right and bottom edges excluded.
+QRect BoardCellRect(const theme_t& theme, index_t cell);
+
 // The announced letter with this glyph row, small and faded in the middle of cell.
 void PaintLandingPreview(QPainter& painter, const theme_t& theme, const QRect& cell,
                          int32_t glyph_row);

@@ -8,9 +8,7 @@ source "$(dirname "$0")/game-session.sh" "$@"
 seed=2024
 StartGame TILVORA_SEED="$seed"
 WaitForWindow
-PickMove "$seed"
-expected=$(SimulatedPattern "$seed" "click $from_column $from_row" "click $to_column $to_row" \
-    "frame 100")
+PickMoveAndItsBoard "$seed"
 CellPoint() {
     echo $((win_x + $(Scaled $((grid_left + $1 * cell_width + cell_width / 2))))) \
         $((win_y + $(Scaled $((grid_top + $2 * cell_height + cell_height / 2)))))

@@ -259,6 +259,16 @@ PickMove() {
     Fail "tilvora-sim found no move"
 }
 
+# PickMove, then sets move_commands to the move's two clicks and the frames that settle it,
+# and expected to tilvora-sim's board pattern after them.
+PickMoveAndItsBoard() {
+    local seed=$1
+    shift
+    PickMove "$seed" "$@"
+    move_commands=("click $from_column $from_row" "click $to_column $to_row" "frame 100")
+    expected=$(SimulatedPattern "$seed" "$@" "${move_commands[@]}")
+}
+
 # In a game started with TILVORA_SEED=SEED, after the earlier commands given (the clicks and
 # frames of earlier moves), clicks a letter and then an empty cell it has a free path to
 # (PickMove) and waits until the board shows what tilvora-sim's board holds after the same
@@ -266,9 +276,7 @@ PickMove() {
 MoveALetter() {
     local seed=$1 expected
     shift
-    PickMove "$seed" "$@"
-    move_commands=("click $from_column $from_row" "click $to_column $to_row" "frame 100")
-    expected=$(SimulatedPattern "$seed" "$@" "${move_commands[@]}")
+    PickMoveAndItsBoard "$seed" "$@"
     # The first click also ends the greeting.
     ClickCell "$from_column" "$from_row"
     ClickCell "$to_column" "$to_row"

@@ -8,9 +8,7 @@ source "$(dirname "$0")/game-session.sh" "$@"
 seed=2024
 StartGame TILVORA_SEED="$seed"
 WaitForWindow
-PickMove "$seed"
-expected=$(SimulatedPattern "$seed" "click $from_column $from_row" "click $to_column $to_row" \
-    "frame 100")
+PickMoveAndItsBoard "$seed"
 
 # Keys that take the cursor from (COLUMN, ROW) to (COLUMN2, ROW2).
 CursorKeys() {
