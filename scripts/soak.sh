@@ -76,16 +76,24 @@ SampleWhenDue() {
     fi
 }
 
+# What the soak did, with the time, so that a failure tells what led to it.
+actions=$scratch/actions
+Did() {
+    echo "$SECONDS s: $*" >>"$actions"
+}
+
 Unanswered() {
     local id shown_titles=
     for id in $(TitledWindows .); do
         shown_titles+=" \"$(xdotool getwindowname "$id")\""
     done
+    echo "-- the soak's last steps:" >&2
+    tail -n 20 "$actions" >&2
     Fail "the game stopped answering after $SECONDS s: $* (windows shown:${shown_titles:- none})"
 }
 
 EndOfGameShown() {
-    [ -n "$(TitledWindows '^Enter your name$')" ] || ShowsWindows 2
+    [ -n "$(TitledWindows '^Enter your name$|^Top 10$')" ] || ShowsWindows 2
 }
 
 # Waits until the window titled TITLE is shown and sets shown to its id; the command that
@@ -102,6 +110,7 @@ WaitForTitled() {
         fi
         [ "$SECONDS" -lt "$deadline" ] || Unanswered "no $title window"
         if [ $# -gt 0 ] && [ "$SECONDS" -ge "$retry_at" ]; then
+            Did "no $title window yet: again $*"
             "$@"
             retry_at=$deadline
             repeated_commands=$((repeated_commands + 1))
@@ -127,23 +136,31 @@ RandomMoves() {
     [ ${#letters[@]} -gt 0 ] && [ ${#empties[@]} -gt 0 ] || return 0
     for ((move = 0; move < 4; ++move)); do
         from=${letters[RANDOM % ${#letters[@]}]} to=${empties[RANDOM % ${#empties[@]}]}
+        Did "move from cell $from to cell $to"
         ClickCell $((from % 10)) $((from / 10))
         ClickCell $((to % 10)) $((to / 10))
     done
 }
 
-# The end of a game: the name window when the score enters the Top-10 (then the Top-10
-# window), and the question of a new game. True when a game ended.
+# The end of a game: the name window when the score enters the Top-10, then the Top-10
+# window, and the question of a new game. True when a game ended.
 HandleEndOfGame() {
     if [ -n "$(TitledWindows '^Enter your name$')" ]; then
+        Did "name window: a name and Return"
         xdotool windowfocus --sync "$(TitledWindows '^Enter your name$')" type soak
         xdotool key Return
         WaitUntil "$answer_seconds" eval '[ -n "$(TitledWindows "^Top 10$")" ]' ||
             Unanswered "no Top 10 window after the name"
+    fi
+    # A Return meant for another window may have stored the name the name window kept from
+    # the game before: the Top 10 window is then found without a name window.
+    if [ -n "$(TitledWindows '^Top 10$')" ]; then
+        Did "Top 10 window: Escape"
         xdotool windowfocus --sync "$(TitledWindows '^Top 10$')" key Escape
         WaitUntilClosed '^Top 10$'
     fi
     ShowsWindows 2 || return 1
+    Did "question: Return"
     xdotool windowfocus --sync "$(GameWindows | grep -vx "$window")" key Return
     WaitUntil "$answer_seconds" ShowsWindows 1 || Unanswered "the question stays open"
     games=$((games + 1))
@@ -151,9 +168,11 @@ HandleEndOfGame() {
 
 # Opens the options window, picks the other theme on its Theme tab and closes it with OK.
 SwitchTheme() {
+    Did "options: key o"
     xdotool windowfocus --sync "$window" key o
     WaitForTitled '^Options$' xdotool windowfocus --sync "$window" key o || return 0
     eval "$(xdotool getwindowgeometry --shell "$shown")"
+    Did "options window: the other theme and Return"
     xdotool windowfocus --sync "$shown" key ctrl+Tab
     xdotool mousemove $((X + 60)) $((Y + 60)) click 1
     grep -q "theme=$(ls -U "$themes" | head -n 1)" "$scratch/game/data/settings.ini" &&
@@ -165,11 +184,13 @@ SwitchTheme() {
 
 # Saves the game as soak.tvsav and loads it back through the file windows.
 SaveAndLoad() {
+    Did "save: click"
     ClickButton btnSave
     WaitForTitled '^Save your game$' ClickButton btnSave || return 0
     xdotool windowfocus --sync "$shown" type soak
     xdotool key Return
     WaitUntilClosed '^Save your game$'
+    Did "load: click"
     ClickButton btnLoad
     WaitForTitled '^Load your game$' ClickButton btnLoad || return 0
     xdotool windowfocus --sync "$shown" type soak.tvsav
@@ -180,11 +201,13 @@ SaveAndLoad() {
 }
 
 MinimiseAndRestore() {
+    Did "minimise: key b"
     xdotool windowfocus --sync "$window" key b
     WaitUntil "$answer_seconds" eval '! ShowsWindows 1' || {
         EndOfGameShown && return 0
         Unanswered "key b minimised nothing"
     }
+    Did "restore"
     xdotool windowactivate "$window"
     WaitUntil "$answer_seconds" ShowsWindows 1 || Unanswered "the window was not restored"
     minimised=$((minimised + 1))
