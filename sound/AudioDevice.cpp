@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tilvora {
 
 namespace {
@@ -46,10 +49,66 @@ std::optional<output_format_t> OpenOutput() {
     return opened;
 }
 
+// SDL_mixer 2.6 does not tell which SDL audio device it opened: it is the one open device of
+// the process, as the game opens no other.
+SDL_AudioDeviceID MixerOutput() {
+    constexpr SDL_AudioDeviceID highest_id = 16;
+    for (SDL_AudioDeviceID id = 1; id <= highest_id; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    }
+    return 0;
+}
+
+// Holds the output's lock: the audio thread mixes no buffer meanwhile. The lock is recursive,
+// so SDL_mixer's own locking inside stays harmless.
+class OutputLock {
+  public:
+    explicit OutputLock(SDL_AudioDeviceID id) : id(id) { SDL_LockAudioDevice(id); }
+    ~OutputLock() { SDL_UnlockAudioDevice(id); }
+    OutputLock(const OutputLock&) = delete;
+    OutputLock& operator=(const OutputLock&) = delete;
+
+  private:
+    SDL_AudioDeviceID id;
+};
+
+// Starts a WAV file at the frame nearest to position: the decoder starts at the beginning of
+// the samples, then reads on from that frame. Returns where it started.
+std::optional<double> StartPcmAt(const music_track_t& track, int loops, double position) {
+    if (Mix_FadeInMusicPos(track.music, loops, 0, 0) != 0)
+        return std::nullopt;
+    const pcm_layout_t& pcm = *track.pcm;
+    const double frames = std::floor(Mix_MusicDuration(track.music) * pcm.rate + 1e-6);
+    const double frame = std::clamp(std::round(position * pcm.rate), 0.0, frames);
+    const Sint64 samples_start = SDL_RWtell(track.source);
+    const Sint64 offset = static_cast<Sint64>(frame) * pcm.frame_bytes;
+    if (samples_start < 0 || SDL_RWseek(track.source, samples_start + offset, RW_SEEK_SET) < 0)
+        return Mix_PlayMusic(track.music, loops) == 0 ? std::optional(0.0) : std::nullopt;
+    return frame / pcm.rate;
+}
+
+// Starts the track at position seconds; returns where it started, nothing when it did not.
+// Decoders seek to the frame below a time, so half a frame is added. A format that cannot
+// seek starts from the beginning.
+std::optional<double> StartTrackAt(const music_track_t& track, int loops, double position,
+                                   int frequency) {
+    if (position <= 0)
+        return Mix_PlayMusic(track.music, loops) == 0 ? std::optional(0.0) : std::nullopt;
+    if (track.pcm && track.source != nullptr)
+        return StartPcmAt(track, loops, position);
+    if (Mix_FadeInMusicPos(track.music, loops, 0, position + 0.5 / frequency) == 0)
+        return position;
+    return Mix_PlayMusic(track.music, loops) == 0 ? std::optional(0.0) : std::nullopt;
+}
+
 } // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::Open() {
-    return std::shared_ptr<AudioDevice>(new AudioDevice(OpenOutput()));
+    std::shared_ptr<AudioDevice> device(new AudioDevice(OpenOutput()));
+    if (device->IsOpen())
+        device->ListenToMixing();
+    return device;
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenLater() {
@@ -62,20 +121,44 @@ void AudioDevice::FinishOpening() {
     if (!opening.valid())
         return;
     format = opening.get();
-    if (IsOpen())
-        Heard();
+    if (!IsOpen())
+        return;
+    ListenToMixing();
+    Heard();
 }
 
 AudioDevice::~AudioDevice() {
     if (!IsOpen())
         return;
     if (!resting) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
     }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::ListenToMixing() {
+    output_id = MixerOutput();
+    output_frame_bytes = SDL_AUDIO_BITSIZE(format->sample_format) / 8 * format->channels;
+    Mix_SetPostMix(CountMusicFrames, this);
+}
+
+void AudioDevice::CountMusicFrames(void* device, uint8_t*, int length) {
+    auto& self = *static_cast<AudioDevice*>(device);
+    if (Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0 && self.output_frame_bytes > 0)
+        self.music_frames += static_cast<uint64_t>(length / self.output_frame_bytes);
+}
+
+double AudioDevice::HeardMusicPosition() const {
+    const double position =
+        music_origin + static_cast<double>(music_frames) / static_cast<double>(format->frequency);
+    const double duration = Mix_MusicDuration(music.music);
+    if (duration <= 0 || position < duration)
+        return position;
+    return music_repeats ? std::fmod(position, duration) : duration;
 }
 
 void AudioDevice::SetRestTimer(rest_timer_t timer) {
@@ -119,9 +202,10 @@ void AudioDevice::RestIfSilent(clock_t::time_point now) {
 
 void AudioDevice::Rest() {
     if (music_ticket != 0 && Mix_PlayingMusic() != 0) {
-        const double position = Mix_GetMusicPosition(music);
-        set_aside_music = position > 0 ? position : 0;
+        const OutputLock lock(output_id);
+        set_aside_music = HeardMusicPosition();
     }
+    Mix_SetPostMix(nullptr, nullptr);
     // Closing halts the music, which calls the music-finished hook once; the music stays
     // held here all the same.
     Mix_CloseAudio();
@@ -135,6 +219,7 @@ bool AudioDevice::Wake() {
         if (!OpenMixer(*format, 0))
             return false;
         resting = false;
+        ListenToMixing();
     }
     Heard();
     return true;
@@ -169,15 +254,18 @@ bool AudioDevice::Holds(const channel_claim_t& claim) const {
            Mix_Playing(claim.channel) != 0;
 }
 
-uint64_t AudioDevice::StartMusic(_Mix_Music* started, bool repeat, double position) {
-    if (started == nullptr || !Wake())
+uint64_t AudioDevice::StartMusic(const music_track_t& track, bool repeat, double position) {
+    if (track.music == nullptr || !Wake())
         return 0;
-    // A format that cannot seek fails to start at a position: it starts from the beginning.
-    const int loops = repeat ? -1 : 0;
-    if (Mix_FadeInMusicPos(started, loops, 0, position) != 0 &&
-        (position == 0 || Mix_PlayMusic(started, loops) != 0))
+    const OutputLock lock(output_id);
+    const std::optional<double> origin =
+        StartTrackAt(track, repeat ? -1 : 0, position, format->frequency);
+    if (!origin)
         return 0;
-    music = started;
+    music = track;
+    music_origin = *origin;
+    music_frames = 0;
+    music_repeats = repeat;
     set_aside_music.reset();
     music_ticket = ++last_ticket;
     return music_ticket;
@@ -210,11 +298,13 @@ void AudioDevice::ResumeMusic(bool repeat) {
 void AudioDevice::RepeatMusic(bool repeat) {
     if (set_aside_music)
         return; // it starts again with the new count when resumed
-    // The loop count is fixed when a track starts: start it again where it stands.
-    const double position = Mix_GetMusicPosition(music);
+    // SDL_mixer fixes the loop count when a track starts: start it again at the frame last
+    // heard, holding the output so that no buffer is mixed in between.
+    const OutputLock lock(output_id);
+    const double position = HeardMusicPosition();
     const bool paused = Mix_PausedMusic() != 0;
     const uint64_t ticket = music_ticket;
-    if (StartMusic(music, repeat, position > 0 ? position : 0) == 0)
+    if (StartMusic(music, repeat, position) == 0)
         return;
     music_ticket = ticket;
     if (paused)

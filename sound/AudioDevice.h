@@ -7,6 +7,8 @@
 // and the next sound opens it again in the same format. Decoded sounds and the music stay.
 #pragma once
 
+#include "PcmLayout.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,7 @@
 
 struct Mix_Chunk;
 struct _Mix_Music;
+struct SDL_RWops;
 
 namespace tilvora {
 
@@ -33,6 +36,14 @@ struct output_format_t {
     int frequency = 0;
     uint16_t sample_format = 0;
     int channels = 0;
+};
+
+// A music track as the device starts it: the decoder, and for a WAV file the file it reads
+// and its frame layout, so that a start at a position lands on the exact frame.
+struct music_track_t {
+    _Mix_Music* music = nullptr;
+    SDL_RWops* source = nullptr;
+    std::optional<pcm_layout_t> pcm;
 };
 
 class AudioDevice {
@@ -86,13 +97,14 @@ class AudioDevice {
 
     // Starts a music in the one music slot at a position in seconds, replacing whatever music
     // played there; returns the start's ticket, 0 on failure.
-    uint64_t StartMusic(_Mix_Music* music, bool repeat, double position = 0);
+    uint64_t StartMusic(const music_track_t& track, bool repeat, double position = 0);
     // Whether the music slot still plays, or holds paused, the music of this ticket.
     bool HoldsMusic(uint64_t ticket) const;
     // The music slot's state and operations; the caller holds the music's ticket.
     bool MusicPaused() const;
     void PauseMusic();
     void ResumeMusic(bool repeat);
+    // The music goes on from the frame last heard, now repeating at its end or not.
     void RepeatMusic(bool repeat);
     void HaltMusic();
 
@@ -103,13 +115,25 @@ class AudioDevice {
     void Rest();
     void Heard();
     void AskForRestCheck(std::chrono::milliseconds delay);
+    void ListenToMixing();
+    // Counts the frames mixed of the music; SDL calls it after every mixed buffer.
+    static void CountMusicFrames(void* device, uint8_t* stream, int length);
+    // Where the music stands in what was heard, in seconds; the caller holds the output lock.
+    double HeardMusicPosition() const;
 
     std::optional<output_format_t> format;
     std::future<std::optional<output_format_t>> opening;
     uint64_t last_ticket = 0;
     std::vector<uint64_t> channel_tickets;
-    _Mix_Music* music = nullptr;
+    uint32_t output_id = 0; // the SDL audio device the mixer opened, for its lock
+    int output_frame_bytes = 0;
+    music_track_t music;
     uint64_t music_ticket = 0;
+    // Where the current start of the music began and the frames of it mixed since, written
+    // by the audio thread under the output lock: the decoder reads ahead of what is heard.
+    double music_origin = 0;
+    uint64_t music_frames = 0;
+    bool music_repeats = false;
     // Where the paused music stood when the output closed; it starts there when resumed.
     std::optional<double> set_aside_music;
 

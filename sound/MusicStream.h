@@ -14,8 +14,8 @@ class MusicStream {
     // Empty when the device is closed or the file is missing or no music it can decode.
     static std::unique_ptr<MusicStream> Open(std::shared_ptr<AudioDevice> device,
                                              const std::string& path);
-    MusicStream(std::shared_ptr<AudioDevice> device, _Mix_Music* music)
-        : device(std::move(device)), music(music) {}
+    MusicStream(std::shared_ptr<AudioDevice> device, music_track_t track)
+        : device(std::move(device)), track(std::move(track)) {}
     ~MusicStream();
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
@@ -33,7 +33,7 @@ class MusicStream {
 
   private:
     std::shared_ptr<AudioDevice> device;
-    _Mix_Music* music;
+    music_track_t track;
     uint64_t ticket = 0;
     bool repeat = false;
 };
