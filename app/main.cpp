@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     QuandelLogic logic(ProcessClockMs, SeedFromEnvironment());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvora"));
-    ShowGameIconOnWindows();
+    NameDesktopEntry();
     MarkStartup("qapplication");
 
     app_state_t app;
@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = f_main.screen())
         f_main.move(screen->availableGeometry().center() - f_main.rect().center());
     RunAfterFirstFrame(f_main, [&] {
+        ShowGameIconOnWindows();
         track_ended_handler.emplace(f_main);
         audio_device->SetRestTimer(RestTimerOf(f_main, *audio_device));
         audio_device->FinishOpening();
