@@ -11,9 +11,12 @@ QIcon GameIcon() {
     return QIcon::fromTheme(QStringLiteral("tilvora"), built_in);
 }
 
+void NameDesktopEntry() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("tilvora"));
+}
+
 void ShowGameIconOnWindows() {
     QGuiApplication::setWindowIcon(GameIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("tilvora"));
 }
 
 } // namespace tilvora

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     using namespace tilvora;
@@ -41,13 +42,13 @@ int main(int argc, char* argv[]) {
     QuandelLogic logic(ProcessClockMs, SeedFromEnvironment());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvora"));
-    ShowGameIconOnWindows();
+    NameDesktopEntry();
     MarkStartup("qapplication");
 
     app_state_t app;
     app.app_dir = ApplicationFolder();
-    // Opened once the first frame is on screen; released after the windows. Without an output
-    // the game is silent.
+    // Opened once the first frame is on screen, and with it the sound libraries; released after
+    // the windows. Without an output the game is silent.
     const std::shared_ptr<AudioDevice> audio_device = AudioDevice::OpenLater();
     ThemeEffects effects(audio_device, app);
     BackgroundMusic music(audio_device, app); // released before the effects
@@ -65,15 +66,19 @@ int main(int argc, char* argv[]) {
     Tf_options f_options(logic, app, f_main, dialogs, effects, music, end_process);
     f_main.SetCompanions(&score_windows, &f_options);
     MarkStartup("windows");
-    // A track that ends wakes the game loop, which starts the next one; the handler goes
-    // before the main window does.
-    BackgroundMusic::SetTrackEndedHandler([&f_main] {
-        QMetaObject::invokeMethod(
-            &f_main, [&f_main] { f_main.WakeLoop(); }, Qt::QueuedConnection);
-    });
-    const struct track_ended_guard_t {
-        ~track_ended_guard_t() { BackgroundMusic::SetTrackEndedHandler({}); }
-    } track_ended_guard;
+    // A track that ends wakes the game loop, which starts the next one. The handler is set
+    // when the output opens (setting it loads the sound libraries) and goes before the main
+    // window does.
+    struct track_ended_handler_t {
+        explicit track_ended_handler_t(Tf_main& f_main) {
+            BackgroundMusic::SetTrackEndedHandler([&f_main] {
+                QMetaObject::invokeMethod(
+                    &f_main, [&f_main] { f_main.WakeLoop(); }, Qt::QueuedConnection);
+            });
+        }
+        ~track_ended_handler_t() { BackgroundMusic::SetTrackEndedHandler({}); }
+    };
+    std::optional<track_ended_handler_t> track_ended_handler;
 
     try {
         if (!f_options.StartUp(FirstArgument(QApplication::arguments())))
@@ -86,6 +91,8 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = f_main.screen())
         f_main.move(screen->availableGeometry().center() - f_main.rect().center());
     RunAfterFirstFrame(f_main, [&] {
+        ShowGameIconOnWindows();
+        track_ended_handler.emplace(f_main);
         audio_device->SetRestTimer(RestTimerOf(f_main, *audio_device));
         audio_device->FinishOpening();
         f_options.AudioOpened();

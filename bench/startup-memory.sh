@@ -83,12 +83,15 @@ Stats() {
 }
 
 # Starts PROGRAM traced, on this display, with its output in trace_log; sets game_pid (the
-# launcher becomes the program, so the pid stays).
+# launcher becomes the program, so the pid stays). The log is emptied before the start: the
+# background job's own redirection may come after the first look for a mark, which would then
+# read the previous run's.
 LaunchTraced() {
     local audio=(SDL_AUDIODRIVER="$start_audio")
     [ -n "$start_audio" ] || audio=(-u SDL_AUDIODRIVER)
+    : >"$trace_log"
     env "${audio[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
-        TILVORA_TRACE_STARTUP=1 python3 -c "$launcher" "$1" >"$trace_log" 2>&1 &
+        TILVORA_TRACE_STARTUP=1 python3 -c "$launcher" "$1" >>"$trace_log" 2>&1 &
     game_pid=$!
 }
 

@@ -38,8 +38,10 @@ TEST(WindowIcon, TheInstalledIconOrTheBuiltInCopy) {
     QIcon::setThemeSearchPaths({QString::fromStdString(themes.Path(""))});
     EXPECT_EQ(MiddleOf(GameIcon()), QColor(Qt::red)) << "installed in the icon theme";
 
-    ShowGameIconOnWindows();
+    NameDesktopEntry();
     QWidget window;
+    window.show();
+    ShowGameIconOnWindows(); // a shown window takes it too
     EXPECT_EQ(MiddleOf(window.windowIcon()), QColor(Qt::red));
     EXPECT_EQ(QGuiApplication::desktopFileName(), "tilvora");
 }
