@@ -31,6 +31,17 @@
       (name, spec, iscapture), -1)                                                                 \
     X(sdl, SDL_RWops*, SDL_RWFromConstMem, (const void* mem, int size), (mem, size), nullptr)      \
     X(sdl, int, SDL_RWclose, (SDL_RWops * context), (context), -1)                                 \
+    X(sdl, SDL_RWops*, SDL_RWFromFile, (const char* file, const char* mode), (file, mode),         \
+      nullptr)                                                                                     \
+    X(sdl, size_t, SDL_RWread, (SDL_RWops * context, void* ptr, size_t size, size_t maxnum),       \
+      (context, ptr, size, maxnum), 0)                                                             \
+    X(sdl, Sint64, SDL_RWseek, (SDL_RWops * context, Sint64 offset, int whence),                   \
+      (context, offset, whence), -1)                                                               \
+    X(sdl, Sint64, SDL_RWtell, (SDL_RWops * context), (context), -1)                               \
+    X(sdl, SDL_AudioStatus, SDL_GetAudioDeviceStatus, (SDL_AudioDeviceID dev), (dev),              \
+      SDL_AUDIO_STOPPED)                                                                           \
+    X(sdl, void, SDL_LockAudioDevice, (SDL_AudioDeviceID dev), (dev), void())                      \
+    X(sdl, void, SDL_UnlockAudioDevice, (SDL_AudioDeviceID dev), (dev), void())                    \
     X(mixer, int, Mix_Init, (int flags), (flags), 0)                                               \
     X(mixer, void, Mix_Quit, (void), (), void())                                                   \
     X(mixer, int, Mix_OpenAudio, (int frequency, Uint16 format, int channels, int chunksize),      \
@@ -54,6 +65,8 @@
     X(mixer, int, Mix_Playing, (int channel), (channel), 0)                                        \
     X(mixer, Mix_Music*, Mix_LoadMUS, (const char* file), (file), nullptr)                         \
     X(mixer, Mix_Music*, Mix_LoadMUS_RW, (SDL_RWops * src, int freesrc), (src, freesrc), nullptr)  \
+    X(mixer, Mix_Music*, Mix_LoadMUSType_RW, (SDL_RWops * src, Mix_MusicType type, int freesrc),   \
+      (src, type, freesrc), nullptr)                                                               \
     X(mixer, void, Mix_FreeMusic, (Mix_Music * music), (music), void())                            \
     X(mixer, double, Mix_MusicDuration, (Mix_Music * music), (music), -1.0)                        \
     X(mixer, double, Mix_GetMusicPosition, (Mix_Music * music), (music), -1.0)                     \
@@ -65,6 +78,8 @@
     X(mixer, int, Mix_HaltMusic, (void), (), 0)                                                    \
     X(mixer, int, Mix_PausedMusic, (void), (), 0)                                                  \
     X(mixer, int, Mix_PlayingMusic, (void), (), 0)                                                 \
+    X(mixer, void, Mix_SetPostMix,                                                                 \
+      (void (*mix_func)(void* udata, Uint8* stream, int len), void* arg), (mix_func, arg), void()) \
     X(mixer, void, Mix_HookMusicFinished, (void (*music_finished)(void)), (music_finished), void())
 
 namespace tilvora {
