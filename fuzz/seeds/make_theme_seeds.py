@@ -6,7 +6,8 @@ button sections and BMP decoding instead of at the ZIP signature. Three seeds st
 archive's end records instead: a ZIP64 end record with its locator, a comment that holds a
 second end record, and an end record that points its directory past the file's end. Two more
 start it where a package's name is read from its directory alone: an end record repeated in the
-comment, and directory entries whose sizes and offsets are in ZIP64 extra fields."""
+comment, and directory entries whose sizes and offsets are in ZIP64 extra fields. One holds a
+one-bit mask in a checkerboard, the window shape of most runs for its size."""
 import struct
 import zipfile
 from pathlib import Path
@@ -19,6 +20,16 @@ def bmp(width, height, colour):
     header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 0, 0, 0, 0)
     return header + info + pixels
+
+
+def checkerboard_bmp(width, height):
+    """A one-bit BMP of white and black pixels in turn."""
+    stride = (width + 31) // 32 * 4
+    pixels = b"".join((b"\x55" if y % 2 else b"\xaa") * stride for y in range(height))
+    offset = 14 + 40 + 8
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 1, 0, len(pixels), 0, 0, 2, 0)
+    return header + info + b"\xff\xff\xff\x00\x00\x00\x00\x00" + pixels
 
 
 DEF_INI = b"""[about]
@@ -119,3 +130,4 @@ write(here / "end_records.tvt", [("def.ini", DEF_INI)])
 with_end_repeated_in_comment(here / "end_records.tvt")
 write(here / "zip64_fields.tvt", [("normal.bmp", bmp(2, 2, (1, 1, 1))), ("def.ini", DEF_INI)])
 with_zip64_fields(here / "zip64_fields.tvt")
+write(here / "mono_mask.tvt", [("def.ini", DEF_INI), ("mask.bmp", checkerboard_bmp(64, 16))])
