@@ -124,6 +124,17 @@ QByteArray Crowded(const QByteArray& base, size_t fillers, size_t entry_size, Pa
     return out;
 }
 
+// package (with no comment) with a comment of copies copies of its end record.
+QByteArray WithEndRecordsInComment(QByteArray package, int copies) {
+    const QByteArray end = package.right(22);
+    QByteArray comment;
+    for (int i = 0; i < copies; ++i)
+        comment += end;
+    package.chop(2);
+    Put(package, static_cast<uint64_t>(comment.size()), 2);
+    return package + comment;
+}
+
 QByteArray DefaultTheme() {
     QFile file(TILVORA_DEFAULT_THEME);
     file.open(QIODevice::ReadOnly);
@@ -183,7 +194,8 @@ std::vector<std::string> Register() {
         {"default", DefaultTheme()},
         {"long_names", WorstAllowed(Padding::names)},
         {"extra_fields", WorstAllowed(Padding::extra_fields)},
-        {"over_the_bounds", Crowded(DefaultTheme(), 300000, 60, Padding::names)}};
+        {"over_the_bounds", Crowded(DefaultTheme(), 300000, 60, Padding::names)},
+        {"end_records", WithEndRecordsInComment(WorstAllowed(Padding::names), 64)}};
     std::vector<std::string> paths;
     for (const auto& [label, bytes] : packages) {
         const std::string path = WriteScratch(label + ".tvt", bytes);

@@ -108,8 +108,8 @@ theme_t LoadThemePackageFromMemory(const QByteArray& bytes, const std::string& p
 
 std::string ReadThemeName(const std::string& path) {
     try {
-        const QByteArray description = ReadOptionalMember(
-            ZipArchive::Open(path), theme_description_member, max_description_bytes);
+        const QByteArray description =
+            ZipArchive::ReadOneRootMember(path, theme_description_member, max_description_bytes);
         return IniFile::Parse(std::string_view(description.constData(),
                                                static_cast<size_t>(description.size())))
             .ReadString("about", "name", "");

@@ -6,14 +6,17 @@ namespace tilvora {
 
 namespace {
 
-// Which pixels of each row belong to the window, without converting the whole picture:
-// an indexed picture is tested through its colour table.
+// Which pixels of each row belong to the window, without converting the whole picture to
+// 32 bits: an indexed picture is tested through its colour table, one of one bit a pixel as
+// one byte a pixel.
 class MaskRows {
   public:
     MaskRows(const QImage& picture, QRgb transparent) : cut(transparent & RGB_MASK) {
-        if (picture.format() == QImage::Format_Indexed8) {
-            image = picture;
-            for (QRgb color : picture.colorTable())
+        const QImage::Format format = picture.format();
+        if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
+            format == QImage::Format_MonoLSB) {
+            image = picture.convertToFormat(QImage::Format_Indexed8);
+            for (QRgb color : image.colorTable())
                 index_kept.push_back((color & RGB_MASK) != cut);
             // An index beyond the table is black, as QImage reads and draws it.
             index_kept.resize(256, cut != 0);
@@ -51,8 +54,11 @@ std::optional<QRegion> RegionFromMask(const QImage& picture, QRgb transparent) {
             const int start = x;
             while (x < width && mask.Kept(x, y))
                 ++x;
-            if (x > start)
-                runs.emplace_back(start, y, x - start, 1);
+            if (x == start)
+                continue;
+            if (runs.size() == max_region_runs)
+                return std::nullopt;
+            runs.emplace_back(start, y, x - start, 1);
         }
     }
     if (runs.empty())

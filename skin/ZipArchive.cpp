@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "ZipDirectoryBounds.h"
+#include "ZipMemberCopy.h"
 
 #include <zip.h>
 
@@ -39,37 +40,46 @@ struct stdio_closer_t {
 };
 using stdio_file_t = std::unique_ptr<FILE, stdio_closer_t>;
 
-// The size of an open file, or -1 when it has none (a folder, a pipe).
-int64_t FileSize(FILE* file) {
-    if (fseeko(file, 0, SEEK_END) != 0)
-        return -1;
-    return ftello(file);
+zip_read_at_t FileReader(FILE* file) {
+    return [file](uint64_t offset, std::span<uint8_t> out) {
+        return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 &&
+               std::fread(out.data(), 1, out.size(), file) == out.size();
+    };
 }
 
-void CheckFileDirectory(FILE* file) {
-    const int64_t size = FileSize(file);
+zip_read_at_t MemoryReader(const QByteArray& bytes) {
+    return [&bytes](uint64_t offset, std::span<uint8_t> out) {
+        const auto size = static_cast<uint64_t>(bytes.size());
+        if (offset > size || size - offset < out.size())
+            return false;
+        std::memcpy(out.data(), bytes.constData() + offset, out.size());
+        return true;
+    };
+}
+
+std::optional<zip_directory_t> CheckBounds(uint64_t size, const zip_read_at_t& read_at) {
+    zip_bounds_t bounds = CheckZipDirectoryBounds(size, read_at);
+    if (!bounds.problem.empty())
+        throw ZipError(bounds.problem);
+    return bounds.directory;
+}
+
+stdio_file_t OpenFile(const std::string& path) {
+    stdio_file_t file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        if (errno == ENOENT)
+            throw ZipError(OpenErrorText(ZIP_ER_NOENT));
+        throw ZipError(std::string("the file cannot be opened: ") + std::strerror(errno));
+    }
+    return file;
+}
+
+// A file that has no size (a folder, a pipe) is no archive.
+uint64_t FileSize(FILE* file) {
+    const int64_t size = fseeko(file, 0, SEEK_END) == 0 ? ftello(file) : -1;
     if (size < 0)
         throw ZipError(OpenErrorText(ZIP_ER_NOZIP));
-    const std::string problem = CheckZipDirectoryBounds(
-        static_cast<uint64_t>(size), [file](uint64_t offset, std::span<uint8_t> out) {
-            return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 &&
-                   std::fread(out.data(), 1, out.size(), file) == out.size();
-        });
-    if (!problem.empty())
-        throw ZipError(problem);
-}
-
-void CheckMemoryDirectory(const QByteArray& bytes) {
-    const auto size = static_cast<uint64_t>(bytes.size());
-    const std::string problem =
-        CheckZipDirectoryBounds(size, [&bytes, size](uint64_t offset, std::span<uint8_t> out) {
-            if (offset > size || size - offset < out.size())
-                return false;
-            std::memcpy(out.data(), bytes.constData() + offset, out.size());
-            return true;
-        });
-    if (!problem.empty())
-        throw ZipError(problem);
+    return static_cast<uint64_t>(size);
 }
 
 // Opens the archive of a source; the archive owns the source from then on.
@@ -87,6 +97,11 @@ zip_t* OpenSource(zip_source_t* source, zip_error_t& error) {
 
 } // namespace
 
+ZipError MemberTooLarge(uint64_t bytes, uint64_t max_bytes) {
+    return ZipError("is too large (" + std::to_string(bytes) + " bytes, at most " +
+                    std::to_string(max_bytes) + ")");
+}
+
 void ZipArchive::closer_t::operator()(zip* archive) const {
     zip_discard(archive);
 }
@@ -97,13 +112,8 @@ ZipArchive::ZipArchive(std::unique_ptr<zip, closer_t> archive, QByteArray bytes)
 // The bounds are checked on the open file that libzip then reads, never on another one put in
 // its place by then.
 ZipArchive ZipArchive::Open(const std::string& path) {
-    stdio_file_t file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        if (errno == ENOENT)
-            throw ZipError(OpenErrorText(ZIP_ER_NOENT));
-        throw ZipError(std::string("the file cannot be opened: ") + std::strerror(errno));
-    }
-    CheckFileDirectory(file.get());
+    stdio_file_t file = OpenFile(path);
+    CheckBounds(FileSize(file.get()), FileReader(file.get()));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_filep_create(file.get(), 0, -1, &error);
@@ -116,12 +126,26 @@ ZipArchive ZipArchive::OpenMemory(const QByteArray& bytes) {
     // libzip takes an empty buffer for a new, empty archive; an empty file is none.
     if (bytes.isEmpty())
         throw ZipError(OpenErrorText(ZIP_ER_NOZIP));
-    CheckMemoryDirectory(bytes);
+    CheckBounds(static_cast<uint64_t>(bytes.size()), MemoryReader(bytes));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(
         bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
     return ZipArchive(std::unique_ptr<zip, closer_t>(OpenSource(source, error)), bytes);
+}
+
+QByteArray ZipArchive::ReadOneRootMember(const std::string& path, std::string_view name,
+                                         uint64_t max_bytes) {
+    const stdio_file_t file = OpenFile(path);
+    const uint64_t size = FileSize(file.get());
+    const zip_read_at_t read_at = FileReader(file.get());
+    const std::optional<zip_directory_t> directory = CheckBounds(size, read_at);
+    if (!directory)
+        return {};
+    const QByteArray copy = CopyRootMember(read_at, size, *directory, name, max_bytes);
+    if (copy.isEmpty())
+        return {};
+    return OpenMemory(copy).ReadMember(0, max_bytes);
 }
 
 std::optional<uint64_t> ZipArchive::FindRootMember(std::string_view name) const {
@@ -141,8 +165,7 @@ QByteArray ZipArchive::ReadMember(uint64_t index, uint64_t max_bytes) const {
     if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         throw ZipError("is not listed properly in the archive");
     if (stat.size > max_bytes)
-        throw ZipError("is too large (" + std::to_string(stat.size) + " bytes, at most " +
-                       std::to_string(max_bytes) + ")");
+        throw MemberTooLarge(stat.size, max_bytes);
     std::unique_ptr<zip_file_t, file_closer_t> file(zip_fopen_index(archive.get(), index, 0));
     if (!file)
         throw ZipError(std::string("cannot be read: ") + zip_strerror(archive.get()));

@@ -1,7 +1,7 @@
 // A ZIP archive opened read-only with libzip, from a file or from bytes in memory. Members are
 // looked up at the archive root only, without regard to case; reads are capped in size, and an
-// archive whose end records claim more members or a larger directory than ZipDirectoryBounds.h
-// allows is refused before libzip reads its directory.
+// archive whose end records claim more members, a larger directory or more end records than
+// ZipDirectoryBounds.h allows is refused before libzip reads its directory.
 #pragma once
 
 #include <QByteArray>
@@ -23,10 +23,18 @@ class ZipError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The error of a member that states more than max_bytes.
+ZipError MemberTooLarge(uint64_t bytes, uint64_t max_bytes);
+
 class ZipArchive {
   public:
     static ZipArchive Open(const std::string& path);
     static ZipArchive OpenMemory(const QByteArray& bytes);
+    // The uncompressed bytes of the first root member named name, case ignored, of the archive
+    // at path, found in its directory without opening the whole archive; empty when there is
+    // none. Refuses what Open refuses, and throws as ReadMember does.
+    static QByteArray ReadOneRootMember(const std::string& path, std::string_view name,
+                                        uint64_t max_bytes);
 
     // The index of the first member at the root whose name matches, case ignored.
     std::optional<uint64_t> FindRootMember(std::string_view name) const;

@@ -1,14 +1,13 @@
 #include "ZipDirectoryBounds.h"
 
+#include "ZipFields.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tilvora {
 namespace {
 
-constexpr uint32_t end_signature = 0x06054b50;
-constexpr uint32_t zip64_locator_signature = 0x07064b50;
-constexpr uint32_t zip64_end_signature = 0x06064b50;
 constexpr uint64_t end_size = 22;
 constexpr uint64_t zip64_locator_size = 20;
 constexpr uint64_t zip64_end_size = 56;
@@ -18,17 +17,11 @@ constexpr uint64_t end_search_size = 0xFFFF + end_size + zip64_locator_size;
 constexpr uint64_t no_count = 0xFFFF;    // the count is in the ZIP64 record
 constexpr uint64_t no_size = 0xFFFFFFFF; // the size is in the ZIP64 record
 
-uint64_t ReadLittleEndian(const uint8_t* bytes, int count) {
-    uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
 struct directory_claim_t {
     uint64_t members_on_disk;
     uint64_t members;
     uint64_t bytes;
+    uint64_t offset;
 };
 
 std::string CheckClaim(const directory_claim_t& claim) {
@@ -52,50 +45,79 @@ bool ReadZip64Claim(const uint8_t* locator, uint64_t file_size, const zip_read_a
         ReadLittleEndian(record, 4) != zip64_end_signature)
         return false;
     claim = {ReadLittleEndian(record + 24, 8), ReadLittleEndian(record + 32, 8),
-             ReadLittleEndian(record + 40, 8)};
+             ReadLittleEndian(record + 40, 8), ReadLittleEndian(record + 48, 8)};
     return true;
 }
 
+struct end_record_t {
+    std::string problem;
+    directory_claim_t claim; // the ZIP64 record's where there is one
+};
+
 // The end record at record; with a ZIP64 locator before it, its record's claim counts as well.
-std::string CheckEndRecord(const uint8_t* record, bool has_room_for_locator, uint64_t file_size,
-                           const zip_read_at_t& read_at) {
+end_record_t CheckEndRecord(const uint8_t* record, bool has_room_for_locator, uint64_t file_size,
+                            const zip_read_at_t& read_at) {
     const directory_claim_t claim{ReadLittleEndian(record + 8, 2), ReadLittleEndian(record + 10, 2),
-                                  ReadLittleEndian(record + 12, 4)};
+                                  ReadLittleEndian(record + 12, 4),
+                                  ReadLittleEndian(record + 16, 4)};
     const uint8_t* locator = record - zip64_locator_size;
     if (!has_room_for_locator || ReadLittleEndian(locator, 4) != zip64_locator_signature)
-        return CheckClaim(claim);
+        return {CheckClaim(claim), claim};
     directory_claim_t zip64_claim{};
     if (!ReadZip64Claim(locator, file_size, read_at, zip64_claim))
-        return "the file is a damaged ZIP archive";
+        return {"the file is a damaged ZIP archive", claim};
     // A field that holds a real value is checked as it stands, an escaped one in the ZIP64 record.
     const auto stated = [](uint64_t value, uint64_t escape) { return value == escape ? 0 : value; };
     const std::string problem =
         CheckClaim({stated(claim.members_on_disk, no_count), stated(claim.members, no_count),
-                    stated(claim.bytes, no_size)});
-    return problem.empty() ? CheckClaim(zip64_claim) : problem;
+                    stated(claim.bytes, no_size), 0});
+    return {problem.empty() ? CheckClaim(zip64_claim) : problem, zip64_claim};
+}
+
+// Whether a directory entry starts where the claim puts the directory: libzip reads the whole
+// directory of such an end record, and gives up at once on any other.
+bool PointsAtDirectory(const directory_claim_t& claim, uint64_t file_size,
+                       const zip_read_at_t& read_at) {
+    uint8_t signature[4];
+    return claim.offset < file_size && file_size - claim.offset >= sizeof signature &&
+           read_at(claim.offset, signature) &&
+           ReadLittleEndian(signature, 4) == zip_entry_signature;
+}
+
+std::string TooManyEndRecords(uint64_t count) {
+    return "the archive has too many end records (" + std::to_string(count) + ", at most " +
+           std::to_string(max_zip_end_records) + ")";
 }
 
 } // namespace
 
-std::string CheckZipDirectoryBounds(uint64_t file_size, const zip_read_at_t& read_at) {
+zip_bounds_t CheckZipDirectoryBounds(uint64_t file_size, const zip_read_at_t& read_at) {
     if (file_size < end_size)
         return {}; // libzip refuses it as no ZIP archive
     const uint64_t tail_size = std::min(file_size, end_search_size);
     std::vector<uint8_t> tail(tail_size);
     if (!read_at(file_size - tail_size, tail))
-        return "the file cannot be read";
+        return {"the file cannot be read", std::nullopt};
     // libzip looks for records only where a whole locator would fit before them, unless the
     // search starts at the beginning of the file.
     const uint64_t first = tail_size == file_size ? 0 : zip64_locator_size;
+    zip_bounds_t bounds;
+    uint64_t end_records = 0;
     for (uint64_t at = first; at + end_size <= tail_size; ++at) {
-        if (ReadLittleEndian(&tail[at], 4) != end_signature)
+        if (ReadLittleEndian(&tail[at], 4) != zip_end_signature)
             continue;
-        const std::string problem =
+        const end_record_t record =
             CheckEndRecord(&tail[at], at >= zip64_locator_size, file_size, read_at);
-        if (!problem.empty())
-            return problem;
+        if (!record.problem.empty())
+            return {record.problem, std::nullopt};
+        if (!PointsAtDirectory(record.claim, file_size, read_at))
+            continue;
+        bounds.directory = {record.claim.offset, record.claim.bytes, record.claim.members};
+        ++end_records;
     }
-    return {};
+    if (end_records > max_zip_end_records)
+        return {TooManyEndRecords(end_records), std::nullopt};
+    return bounds;
 }
 
 } // namespace tilvora

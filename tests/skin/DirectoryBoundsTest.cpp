@@ -13,28 +13,13 @@
 namespace tilvora {
 namespace {
 
+using testing::LittleEndian;
 using testing::PackageBytes;
+using testing::PutLittleEndian;
+using testing::ReadLittleEndian;
 using testing::ScratchPath;
 
 constexpr qsizetype end_size = 22;
-
-void PutLittleEndian(QByteArray& bytes, qsizetype offset, uint64_t value, int count) {
-    for (int i = 0; i < count; ++i)
-        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-QByteArray LittleEndian(uint64_t value, int count) {
-    QByteArray bytes(count, '\0');
-    PutLittleEndian(bytes, 0, value, count);
-    return bytes;
-}
-
-uint64_t ReadLittleEndian(const QByteArray& bytes, qsizetype offset, int count) {
-    uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
-    return value;
-}
 
 // A package of def.ini and count - 1 empty members whose names take name_size bytes each.
 QByteArray ManyMembers(size_t count, size_t name_size) {
@@ -89,6 +74,17 @@ QByteArray WithFalseEndInComment(QByteArray package) {
     return package + false_end;
 }
 
+// The package with a comment of copies copies of its last record_size bytes: its end record,
+// with the ZIP64 locator before it when record_size takes that in. Each copy points at the
+// directory as the original does.
+QByteArray WithEndRecordsInComment(QByteArray package, int copies, qsizetype record_size) {
+    const QByteArray end = package.right(record_size);
+    PutLittleEndian(package, package.size() - 2, static_cast<uint64_t>(copies * record_size), 2);
+    for (int i = 0; i < copies; ++i)
+        package += end;
+    return package;
+}
+
 std::string LoadProblem(const QByteArray& package) {
     try {
         LoadThemePackageFromMemory(package, "bounds.tvt");
@@ -134,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "directory is too large (4294967280 bytes, at most 1048576)"},
         bounds_case_t{"a false end record in the comment", WithFalseEndInComment(SmallPackage()),
                       "too many members (60000"},
+        bounds_case_t{"the end record repeated in the comment",
+                      WithEndRecordsInComment(SmallPackage(), 2, end_size),
+                      "the archive has too many end records (3, at most 1)"},
+        bounds_case_t{"a ZIP64 locator and end record repeated in the comment",
+                      WithEndRecordsInComment(WithZip64End(SmallPackage(), 1), 1, 20 + end_size),
+                      "the archive has too many end records (2, at most 1)"},
         bounds_case_t{"ZIP64 end within the limits", WithZip64End(SmallPackage(), 1), ""},
         bounds_case_t{"ZIP64 end claims many members", WithZip64End(SmallPackage(), 300000),
                       "too many members (300000, at most 4096)"},

@@ -57,4 +57,22 @@ QByteArray PackageBytes(const std::vector<package_member_t>& members) {
     return bytes;
 }
 
+void PutLittleEndian(QByteArray& bytes, qsizetype offset, uint64_t value, int count) {
+    for (int i = 0; i < count; ++i)
+        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+QByteArray LittleEndian(uint64_t value, int count) {
+    QByteArray bytes(count, '\0');
+    PutLittleEndian(bytes, 0, value, count);
+    return bytes;
+}
+
+uint64_t ReadLittleEndian(const QByteArray& bytes, qsizetype offset, int count) {
+    uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    return value;
+}
+
 } // namespace tilvora::testing

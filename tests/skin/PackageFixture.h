@@ -24,4 +24,9 @@ QByteArray BmpHeader(int32_t width, int32_t height);
 // The bytes of a ZIP archive holding the members.
 QByteArray PackageBytes(const std::vector<package_member_t>& members);
 
+// Little-endian fields, for editing the records of an archive.
+void PutLittleEndian(QByteArray& bytes, qsizetype offset, uint64_t value, int count);
+QByteArray LittleEndian(uint64_t value, int count);
+uint64_t ReadLittleEndian(const QByteArray& bytes, qsizetype offset, int count);
+
 } // namespace tilvora::testing

@@ -25,14 +25,17 @@ TEST(RegionFromMask, CutsAwayExactlyTheTransparentColour) {
 }
 
 TEST(RegionFromMask, AnyTransparentColourAnyPictureFormat) {
-    QImage mask(3, 1, QImage::Format_Indexed8);
-    mask.setColorTable({qRgb(255, 0, 255), qRgb(10, 20, 30)});
-    mask.setPixel(0, 0, 0);
-    mask.setPixel(1, 0, 1);
-    mask.setPixel(2, 0, 0);
-    const auto region = RegionFromMask(mask, qRgb(255, 0, 255));
-    ASSERT_TRUE(region);
-    EXPECT_EQ(*region, QRegion(1, 0, 1, 1));
+    for (const QImage::Format format :
+         {QImage::Format_Indexed8, QImage::Format_Mono, QImage::Format_MonoLSB}) {
+        QImage mask(3, 1, format);
+        mask.setColorTable({qRgb(255, 0, 255), qRgb(10, 20, 30)});
+        mask.setPixel(0, 0, 0);
+        mask.setPixel(1, 0, 1);
+        mask.setPixel(2, 0, 0);
+        const auto region = RegionFromMask(mask, qRgb(255, 0, 255));
+        ASSERT_TRUE(region) << format;
+        EXPECT_EQ(*region, QRegion(1, 0, 1, 1)) << format;
+    }
 }
 
 TEST(RegionFromMask, AnIndexBeyondTheColourTableIsBlack) {
@@ -50,6 +53,25 @@ TEST(RegionFromMask, NoRegionForAnAllWhiteOrEmptyPicture) {
     all_white.fill(white);
     EXPECT_FALSE(RegionFromMask(all_white, white));
     EXPECT_FALSE(RegionFromMask(QImage(), white));
+}
+
+// A mask of rows of single black pixels between white ones, 256 runs a row, with runs runs in all.
+QImage RunsMask(size_t runs) {
+    constexpr int runs_per_row = 256;
+    const int rows = static_cast<int>((runs + runs_per_row - 1) / runs_per_row);
+    QImage mask(2 * runs_per_row, rows, QImage::Format_RGB32);
+    mask.fill(white);
+    for (size_t run = 0; run < runs; ++run)
+        mask.setPixel(static_cast<int>(2 * (run % runs_per_row)),
+                      static_cast<int>(run / runs_per_row), qRgb(0, 0, 0));
+    return mask;
+}
+
+TEST(RegionFromMask, AMaskOfMoreRunsThanAllowedLeavesTheWindowWhole) {
+    const auto at_the_cap = RegionFromMask(RunsMask(max_region_runs), white);
+    ASSERT_TRUE(at_the_cap);
+    EXPECT_EQ(static_cast<size_t>(at_the_cap->rectCount()), max_region_runs);
+    EXPECT_FALSE(RegionFromMask(RunsMask(max_region_runs + 1), white));
 }
 
 } // namespace

@@ -29,8 +29,9 @@ std::vector<std::string> SortedProblems(const std::string& name,
     return problems;
 }
 
-// The default theme with the mistakes theme authors make. The pictures made smaller lose their
-// pictures at twice the size, which no longer match; normal.bmp's is drawn at its own size.
+// The default theme with the mistakes theme authors make (an all-white mask among them). The
+// pictures made smaller lose their pictures at twice the size, which no longer match; normal.bmp's
+// is drawn at its own size.
 std::vector<package_member_t> FaultyTheme() {
     std::string description = ThemeDescriptionIni(night_style);
     description.replace(description.find("\nbtnExit=\n"), 10, "\n");
@@ -42,6 +43,8 @@ std::vector<package_member_t> FaultyTheme() {
     for (package_member_t& member : ThemeMembers(testing::Fonts(), night_style)) {
         if (member.name == "def.ini")
             member.bytes = QByteArray::fromStdString(ini.Text());
+        else if (member.name == "mask.bmp")
+            member.bytes = testing::BmpBytes(testing::SolidPicture(672, 480, Qt::white));
         else if (member.name == "over.bmp")
             member.bytes = Bmp(100, 100);
         else if (member.name == "font.bmp")
@@ -67,6 +70,8 @@ TEST(ThemeCheck, ListsEveryMistake) {
                   "buttons btnNew and btnUndo overlap",
                   "exp.bmp is 320x32, shorter than 15 explosion frames of 32x32 (480x32)",
                   "font.bmp is 256x100, too small for 26 rows of letter tiles (at least 256x832)",
+                  "mask.bmp leaves the window unshaped: it cuts away every pixel, or its kept "
+                  "pixels form more than 65536 runs",
                   "missing member pick.wav",
                   "no button btnExit in sysButtons",
                   "normal@2x.bmp is 672x480, not twice the size of its picture (1344x960)",

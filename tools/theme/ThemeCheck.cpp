@@ -4,6 +4,7 @@
 #include "ThemeContract.h"
 #include "ThemePackage.h"
 #include "ThemePicture.h"
+#include "WindowRegion.h"
 #include "ZipArchive.h"
 
 #include <QRect>
@@ -43,6 +44,10 @@ void CheckPictures(const theme_t& theme, problems_t& problems) {
             problems.push_back(std::string(picture.member) + " is " + Size(image) +
                                " but normal.bmp is " + Size(theme.bmp_normal));
     }
+    if (!theme.bmp_mask.isNull() && !RegionFromMask(theme.bmp_mask, qRgb(255, 255, 255)))
+        problems.push_back("mask.bmp leaves the window unshaped: it cuts away every pixel, or "
+                           "its kept pixels form more than " +
+                           std::to_string(max_region_runs) + " runs");
 }
 
 // Every picture at twice the size the package holds is exactly twice its picture and decodes;
