@@ -38,5 +38,6 @@ HelpGone() {
 }
 xdotool key F1
 WaitUntil 30 HelpShown || Fail "F1 opened no help window"
-xdotool key Escape
+# A window is on screen a moment before it has the keyboard: the key goes to it directly.
+xdotool windowfocus --sync "$(TitledWindows '^Tilvora help$')" key Escape
 WaitUntil 30 HelpGone || Fail "Escape did not close the help window"
