@@ -52,6 +52,11 @@ trap 'exit 1' INT TERM
 Step "$cpack_program" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/package"
 package=$(echo "$scratch"/package/tilvora_*.deb)
 [ -f "$package" ] || Fail "cpack made no package"
+# The game loads the sound libraries itself, so no library of its names them: the package must.
+for sound_library in libsdl2-2.0-0 libsdl2-mixer-2.0-0; do
+    dpkg-deb --field "$package" Depends | grep -qw "$sound_library" ||
+        Fail "the package does not depend on $sound_library"
+done
 
 # Without arguments, lintian runs the checks a package must pass, not the pedantic ones.
 lintian_status=0
