@@ -100,7 +100,8 @@ void Tf_options::lbx_dictClick() {
     if (dictionary_row < 0 || dictionary_row >= std::ssize(dictionary_entries))
         return;
     const std::string path = dictionary_entries[static_cast<size_t>(dictionary_row)].path;
-    const dictionary_entry_t entry = ReadDictionaryEntry(logic.cipher, path);
+    const dictionary_entry_t entry =
+        ReadDictionaryEntry(logic.cipher, path, &logic.dictionary_images);
     if (entry.status == DictionaryStatus::too_large) {
         // Perhaps a sound dictionary, only bigger than this game reads: never offered for deletion.
         dialogs.ShowMessage(this,

@@ -15,7 +15,7 @@ std::string QuandelLogic::ReadHeaderName(const std::string& path) {
 // when all of it is sound, so a failed load leaves the words of the last good dictionary.
 // A cipher error (a file of 16 bytes or less) propagates before anything has changed.
 int32_t QuandelLogic::LoadDictionary(const std::string& path) {
-    dictionary_t dictionary = ReadDictionaryFile(cipher, path);
+    dictionary_t dictionary = ReadDictionaryFile(cipher, path, &dictionary_images);
     if (dictionary.status != DictionaryStatus::ok) {
         return -1;
     }

@@ -42,7 +42,10 @@ void QuandelLogic::ClearUndoBoard() {
 
 NewGameResult QuandelLogic::NewGame(const std::string& path) {
     const std::string name = ReadHeaderName(path);
-    if (name != dictionary_name && LoadDictionary(path) != 0) {
+    const bool loaded = name == dictionary_name || LoadDictionary(path) == 0;
+    // What the dictionary list kept was for this game alone.
+    dictionary_images = {};
+    if (!loaded) {
         return ngNoDictionary;
     }
     StartGame();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CRijndael.h"
+#include "DictionaryImageCache.h"
 #include "GameResults.h"
 #include "GameTypes.h"
 #include "RandomGenerator.h"
@@ -103,6 +104,8 @@ class QuandelLogic {
     bool level_up = false;
     int32_t level_progress = 0;
     CRijndael cipher;
+    // What the dictionary list last read whole, for the NewGame that loads the same file.
+    DictionaryImageCache dictionary_images;
     std::vector<std::string> target_words;
     std::vector<dead_word_t> dead_words;
     std::list<score_t> scores;

@@ -80,9 +80,10 @@ DictionaryStatus ReadWords(ImageReader& reader, size_t room, int32_t count,
     return reader.Matches(MagicBytes()) ? DictionaryStatus::ok : DictionaryStatus::damaged;
 }
 
-// The whole file, zero-padded to a power of two and deciphered; the enciphered bytes are
-// released before the caller parses the plain image.
-DictionaryStatus ReadPlainImage(CRijndael& cipher, const std::string& path,
+// The whole file, zero-padded to a power of two and deciphered by decipher; the enciphered
+// bytes are released before the caller parses the plain image.
+template <typename Decipher>
+DictionaryStatus ReadPlainImage(const std::string& path, Decipher decipher,
                                 std::vector<uint8_t>& plain) {
     const file_bytes_t file = ReadWholeFile(path, kMaxDictionaryFileSize, BufferRule::round_pow2);
     if (file.status == ReadStatus::too_large) {
@@ -91,7 +92,7 @@ DictionaryStatus ReadPlainImage(CRijndael& cipher, const std::string& path,
     if (file.status != ReadStatus::ok) {
         return DictionaryStatus::cannot_read;
     }
-    plain = DecipherImage(cipher, file.bytes);
+    plain = decipher(file.bytes);
     return DictionaryStatus::ok;
 }
 
@@ -162,9 +163,10 @@ dictionary_t ParseDictionaryImage(const std::vector<uint8_t>& plain) {
 namespace {
 
 // The deciphered image of a file that passes the magic check.
-DictionaryStatus ReadCheckedImage(CRijndael& cipher, const std::string& path,
+template <typename Decipher>
+DictionaryStatus ReadCheckedImage(const std::string& path, Decipher decipher,
                                   std::vector<uint8_t>& plain) {
-    const DictionaryStatus status = ReadPlainImage(cipher, path, plain);
+    const DictionaryStatus status = ReadPlainImage(path, decipher, plain);
     if (status != DictionaryStatus::ok) {
         return status;
     }
@@ -174,10 +176,14 @@ DictionaryStatus ReadCheckedImage(CRijndael& cipher, const std::string& path,
 
 } // namespace
 
-dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path) {
+dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path,
+                                DictionaryImageCache* cache) {
     std::vector<uint8_t> plain;
     dictionary_t dictionary;
-    dictionary.status = ReadPlainImage(cipher, path, plain);
+    const auto decipher = [&](const std::vector<uint8_t>& bytes) {
+        return cache != nullptr ? cache->Take(cipher, bytes) : DecipherImage(cipher, bytes);
+    };
+    dictionary.status = ReadPlainImage(path, decipher, plain);
     if (dictionary.status != DictionaryStatus::ok) {
         return dictionary;
     }
@@ -186,13 +192,20 @@ dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path) {
 
 DictionaryStatus CheckDictionaryFile(CRijndael& cipher, const std::string& path) {
     std::vector<uint8_t> plain;
-    return ReadCheckedImage(cipher, path, plain);
+    return ReadCheckedImage(
+        path, [&](const std::vector<uint8_t>& bytes) { return DecipherImage(cipher, bytes); },
+        plain);
 }
 
-dictionary_entry_t ReadDictionaryEntry(CRijndael& cipher, const std::string& path) {
+dictionary_entry_t ReadDictionaryEntry(CRijndael& cipher, const std::string& path,
+                                       DictionaryImageCache* cache) {
     std::vector<uint8_t> plain;
     dictionary_entry_t entry;
-    entry.status = ReadCheckedImage(cipher, path, plain);
+    const auto decipher = [&](const std::vector<uint8_t>& bytes) {
+        return cache != nullptr ? cache->DecipherAndKeep(cipher, bytes)
+                                : DecipherImage(cipher, bytes);
+    };
+    entry.status = ReadCheckedImage(path, decipher, plain);
     if (entry.status == DictionaryStatus::ok) {
         entry.info = ReadDictionaryInfo(plain);
     }

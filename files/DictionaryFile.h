@@ -10,6 +10,7 @@
 #pragma once
 
 #include "CRijndael.h"
+#include "DictionaryImageCache.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -79,7 +80,9 @@ dictionary_t ParseDictionaryImage(const std::vector<uint8_t>& plain);
 
 // Reads a dictionary file of at most kMaxDictionaryFileSize bytes, zero-padded to a power of
 // two, deciphers it whole and parses it. Throws CipherError for a file of 16 bytes or less.
-dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path);
+// With a cache, the plain image it keeps of the same bytes spares the decipherment.
+dictionary_t ReadDictionaryFile(CRijndael& cipher, const std::string& path,
+                                DictionaryImageCache* cache = nullptr);
 
 // The same read and decipherment followed by the magic check alone: ok, cannot_read,
 // too_large or not_dictionary. Throws CipherError for a file of 16 bytes or less.
@@ -87,11 +90,13 @@ DictionaryStatus CheckDictionaryFile(CRijndael& cipher, const std::string& path)
 
 // What the dictionary list shows of a file: the magic check of CheckDictionaryFile and, when
 // it passes, the fields ReadDictionaryInfo reads, from one read and decipherment. Throws
-// CipherError for a file of 16 bytes or less.
+// CipherError for a file of 16 bytes or less. With a cache, the plain image is kept there for
+// the next ReadDictionaryFile.
 struct dictionary_entry_t {
     DictionaryStatus status = DictionaryStatus::cannot_read;
     dictionary_info_t info; // empty unless status is ok
 };
-dictionary_entry_t ReadDictionaryEntry(CRijndael& cipher, const std::string& path);
+dictionary_entry_t ReadDictionaryEntry(CRijndael& cipher, const std::string& path,
+                                       DictionaryImageCache* cache = nullptr);
 
 } // namespace tilvora

@@ -49,6 +49,35 @@ TEST_F(DictionaryLoading, SameNameIsNotReadAgain) {
     EXPECT_EQ(logic.words.front(), "cat");
 }
 
+// The dictionary list reads the current dictionary whole, then the first game loads it: the
+// game takes the list's plain image instead of deciphering the file again. Deciphering with
+// another key would give no dictionary at all, so the words prove it.
+TEST_F(DictionaryLoading, TheNextGameTakesWhatTheListDeciphered) {
+    const std::string path = WriteDictionary("a.tvd", "Animals", animals);
+    ASSERT_EQ(ReadDictionaryEntry(logic.cipher, path, &logic.dictionary_images).status,
+              DictionaryStatus::ok);
+    const uint8_t other_key[32] = {1};
+    logic.cipher.SetKey(other_key, other_key, 32, 32);
+    EXPECT_EQ(logic.NewGame(path), 0);
+    EXPECT_EQ(logic.words, (strings_t{"cat", "dog", "horse", "rabbit", "giraffe"}));
+    EXPECT_TRUE(logic.dictionary_images.Empty());
+}
+
+// What the list kept serves only the same bytes, and only the next game.
+TEST_F(DictionaryLoading, TheListsImageServesNoChangedFileAndNoLaterGame) {
+    const std::string path = WriteDictionary("a.tvd", "Animals", animals);
+    ReadDictionaryEntry(logic.cipher, path, &logic.dictionary_images);
+    WriteDictionary("a.tvd", "Birds", {"owl", "wren"});
+    EXPECT_EQ(logic.NewGame(path), 0);
+    EXPECT_EQ(logic.words, (strings_t{"owl", "wren"}));
+
+    ReadDictionaryEntry(logic.cipher, WriteDictionary("b.tvd", "Cats", {"lynx"}),
+                        &logic.dictionary_images);
+    EXPECT_FALSE(logic.dictionary_images.Empty());
+    EXPECT_EQ(logic.NewGame(path), 0); // the loaded dictionary again: nothing is read
+    EXPECT_TRUE(logic.dictionary_images.Empty());
+}
+
 TEST_F(DictionaryLoading, UnopenableOrHugeFileChangesNothing) {
     ASSERT_EQ(logic.NewGame(WriteDictionary("a.tvd", "Animals", animals)), 0);
     const board_t board = logic.board;
