@@ -80,6 +80,8 @@ int main(int argc, char* argv[]) {
     };
     std::optional<track_ended_handler_t> track_ended_handler;
 
+    // The window shows as soon as it can draw its first frame; the rest of the theme follows.
+    f_main.SplitNextThemeLoad();
     try {
         if (!f_options.StartUp(FirstArgument(QApplication::arguments())))
             return 1;
@@ -91,6 +93,11 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = f_main.screen())
         f_main.move(screen->availableGeometry().center() - f_main.rect().center());
     RunAfterFirstFrame(f_main, [&] {
+        // A package whose rest cannot be read ends the start as one that cannot be read at all.
+        if (!f_main.CompleteTheme()) {
+            QApplication::exit(1);
+            return;
+        }
         ShowGameIconOnWindows();
         track_ended_handler.emplace(f_main);
         audio_device->SetRestTimer(RestTimerOf(f_main, *audio_device));

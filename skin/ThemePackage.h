@@ -6,6 +6,7 @@
 
 #include "AppFolder.h"
 #include "SoundEffect.h"
+#include "ZipArchive.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -88,12 +89,18 @@ struct theme_t {
     QByteArray snd_butdown;
 };
 
+// The members a window's first frame draws (def.ini and the mask, normal, font and digits
+// pictures), and the rest: the over, pressed and exp pictures and the sounds, which the
+// player sees or hears only once the window is on screen.
+enum class theme_part_t { first_frame, rest };
+
 struct theme_picture_t {
     std::string_view member;
     std::string_view field;
     QImage theme_t::*image;
     std::string_view member_2x;
     QImage theme_t::*image_2x;
+    theme_part_t part;
 };
 
 // One of the seven sound effects, listed once: its code, the package member it comes from,
@@ -110,14 +117,20 @@ struct theme_sound_t {
 };
 // The pictures and sounds of a package, in the order the loader reads them.
 inline constexpr std::array<theme_picture_t, 7> theme_pictures{{
-    {"mask.bmp", "bmp_mask", &theme_t::bmp_mask, "mask@2x.bmp", &theme_t::bmp_mask_2x},
-    {"normal.bmp", "bmp_normal", &theme_t::bmp_normal, "normal@2x.bmp", &theme_t::bmp_normal_2x},
-    {"over.bmp", "bmp_over", &theme_t::bmp_over, "over@2x.bmp", &theme_t::bmp_over_2x},
+    {"mask.bmp", "bmp_mask", &theme_t::bmp_mask, "mask@2x.bmp", &theme_t::bmp_mask_2x,
+     theme_part_t::first_frame},
+    {"normal.bmp", "bmp_normal", &theme_t::bmp_normal, "normal@2x.bmp", &theme_t::bmp_normal_2x,
+     theme_part_t::first_frame},
+    {"over.bmp", "bmp_over", &theme_t::bmp_over, "over@2x.bmp", &theme_t::bmp_over_2x,
+     theme_part_t::rest},
     {"pressed.bmp", "bmp_pressed", &theme_t::bmp_pressed, "pressed@2x.bmp",
-     &theme_t::bmp_pressed_2x},
-    {"font.bmp", "bmp_font", &theme_t::bmp_font, "font@2x.bmp", &theme_t::bmp_font_2x},
-    {"digits.bmp", "bmp_digits", &theme_t::bmp_digits, "digits@2x.bmp", &theme_t::bmp_digits_2x},
-    {"exp.bmp", "bmp_exp", &theme_t::bmp_exp, "exp@2x.bmp", &theme_t::bmp_exp_2x},
+     &theme_t::bmp_pressed_2x, theme_part_t::rest},
+    {"font.bmp", "bmp_font", &theme_t::bmp_font, "font@2x.bmp", &theme_t::bmp_font_2x,
+     theme_part_t::first_frame},
+    {"digits.bmp", "bmp_digits", &theme_t::bmp_digits, "digits@2x.bmp", &theme_t::bmp_digits_2x,
+     theme_part_t::first_frame},
+    {"exp.bmp", "bmp_exp", &theme_t::bmp_exp, "exp@2x.bmp", &theme_t::bmp_exp_2x,
+     theme_part_t::rest},
 }};
 
 // In the order a package lists them and a theme load takes them.
@@ -168,12 +181,35 @@ class ThemePackageError : public std::runtime_error {
 // twice the size, and reading them would cost start-up time and memory for nothing.
 enum class picture_set_t { standard, with_2x };
 
-// Reads a package whatever its file name. A missing member is no error: it leaves its
-// picture or sound empty, and a missing def.ini gives every key its default. A picture at
-// twice the size that cannot be used (not twice its picture's size, not a readable BMP) is
-// left out as if the package had none: the picture itself serves.
+// A package opened for reading in parts, whatever its file name. A missing member is no
+// error: it leaves its picture or sound empty, and a missing def.ini gives every key its
+// default. A picture at twice the size that cannot be used (not twice its picture's size, not
+// a readable BMP) is left out as if the package had none: the picture itself serves.
+class ThemePackageReader {
+  public:
+    // ThemePackageError when the package cannot be opened.
+    ThemePackageReader(const std::string& path, picture_set_t pictures);
+    // The same from the bytes of a package; package_name only names it in errors.
+    ThemePackageReader(const QByteArray& bytes, const std::string& package_name,
+                       picture_set_t pictures);
+
+    // Reads the members of part into theme; the first frame's part first, as the rest's
+    // pictures share one cap on the pixels of all seven. Throws ThemePackageError, whose
+    // message names the package, the member and the problem.
+    void Read(theme_part_t part, theme_t& theme);
+
+  private:
+    void ReadPictures(theme_part_t part, theme_t& theme);
+    void ReadHighResolutionPictures(theme_part_t part, theme_t& theme) const;
+
+    std::string package_name;
+    picture_set_t pictures;
+    ZipArchive archive;
+    int64_t pixels_left = max_theme_pixels;
+};
+
+// Reads a whole package: both parts of a ThemePackageReader.
 theme_t LoadThemePackage(const std::string& path, picture_set_t pictures = picture_set_t::standard);
-// The same from the bytes of a package; package_name only names it in errors.
 theme_t LoadThemePackageFromMemory(const QByteArray& bytes, const std::string& package_name,
                                    picture_set_t pictures = picture_set_t::standard);
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tilvora {
 namespace {
@@ -49,22 +50,62 @@ TSkineForm::TSkineForm(Dialogs& dialogs, QWidget* parent)
 }
 
 bool TSkineForm::LoadTheme(const std::string& path) {
+    const bool split = std::exchange(split_next_load, false);
     theme_t loaded;
+    std::optional<ThemePackageReader> reader;
     try {
         // Only a screen of more device pixels than theme pixels shows the pictures at twice
         // the size.
-        loaded = LoadThemePackage(path, devicePixelRatio() > 1 ? picture_set_t::with_2x
-                                                               : picture_set_t::standard);
+        reader.emplace(path,
+                       devicePixelRatio() > 1 ? picture_set_t::with_2x : picture_set_t::standard);
+        reader->Read(theme_part_t::first_frame, loaded);
+        if (!split) {
+            reader->Read(theme_part_t::rest, loaded);
+            reader.reset();
+        }
     } catch (const std::exception& error) {
-        // The reader's message names the package and the problem.
-        dialogs.ShowMessage(
-            this,
-            QStringLiteral("The theme cannot be loaded.\n%1").arg(QString::fromUtf8(error.what())));
+        ReportUnreadable(error);
         return false;
     }
+    rest_of_theme = std::move(reader);
     UnloadTheme();
     ApplyTheme(std::move(loaded));
     return true;
+}
+
+bool TSkineForm::CompleteTheme() {
+    if (!rest_of_theme)
+        return true;
+    theme_t rest;
+    try {
+        rest_of_theme->Read(theme_part_t::rest, rest);
+    } catch (const std::exception& error) {
+        rest_of_theme.reset();
+        ReportUnreadable(error);
+        return false;
+    }
+    rest_of_theme.reset();
+    for (const theme_picture_t& picture : theme_pictures) {
+        if (picture.part == theme_part_t::rest) {
+            theme.*picture.image = std::move(rest.*picture.image);
+            theme.*picture.image_2x = std::move(rest.*picture.image_2x);
+        }
+    }
+    for (const theme_sound_t& sound : theme_sounds)
+        theme.*sound.bytes = std::move(rest.*sound.bytes);
+    PreparePictures();
+    if (effects != nullptr)
+        effects->LoadThemeSounds(theme);
+    // A button under the pointer shows its look now.
+    RepaintFace();
+    return true;
+}
+
+void TSkineForm::ReportUnreadable(const std::exception& error) {
+    // The reader's message names the package and the problem.
+    dialogs.ShowMessage(
+        this,
+        QStringLiteral("The theme cannot be loaded.\n%1").arg(QString::fromUtf8(error.what())));
 }
 
 void TSkineForm::UnloadTheme() {
@@ -84,17 +125,16 @@ void TSkineForm::ApplyTheme(theme_t loaded) {
     theme = std::move(loaded);
     ThemeApplied();
     setFixedSize(theme.bmp_normal.size().expandedTo(QSize(1, 1)));
-    const qreal ratio = devicePixelRatio();
-    ScalePicturesToRatio(theme, ratio);
+    PreparePictures();
     window_region = RegionFromMask(theme.bmp_mask, qRgb(255, 255, 255));
     theme.bmp_mask = QImage();
     if (window_region)
         setMask(*window_region);
     else
         clearMask();
-    CutButtonLooks();
     if (effects != nullptr)
         effects->LoadThemeSounds(theme);
+    const qreal ratio = devicePixelRatio();
     face = QImage(DeviceSize(size(), ratio), QImage::Format_RGB32);
     face.setDevicePixelRatio(ratio);
     face.fill(Qt::black);
@@ -102,6 +142,12 @@ void TSkineForm::ApplyTheme(theme_t loaded) {
     painted_looks = shown_looks;
     dimmed_buttons.assign(theme.skin_buttons.size(), false);
     RepaintFace();
+}
+
+// Pictures already scaled have no picture at twice the size left and stay as they are.
+void TSkineForm::PreparePictures() {
+    ScalePicturesToRatio(theme, devicePixelRatio());
+    CutButtonLooks();
 }
 
 bool TSkineForm::PointInRect(int32_t x, int32_t y, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -38,6 +38,14 @@ class TSkineForm : public QWidget {
     // sounds, the window's size and shape. A package that cannot be read leaves the current
     // theme as it is; the player is told why, and false is returned.
     bool LoadTheme(const std::string& path);
+    // The next LoadTheme reads only what the window's first frame draws, so the window shows
+    // sooner; until CompleteTheme has read the rest, the buttons keep their normal look and
+    // explosions and sounds are missing.
+    void SplitNextThemeLoad() { split_next_load = true; }
+    // Reads and applies the rest of a split load; true when there is none. A rest that cannot
+    // be read is reported as LoadTheme reports a package, and false is returned: the window
+    // keeps the theme without it.
+    bool CompleteTheme();
     // Drops the buttons with the looks recorded for them, the names and the pending button
     // state; the pictures go with the next theme.
     void UnloadTheme();
@@ -136,6 +144,9 @@ class TSkineForm : public QWidget {
     using button_looks_t = std::array<look_part_t, 3>; // normal, over, pressed
 
     void ApplyTheme(theme_t loaded);
+    void ReportUnreadable(const std::exception& error);
+    // Scales the pictures to the window's device pixel ratio and cuts the button looks.
+    void PreparePictures();
     // Cuts each button's parts out of the look pictures, then drops the over and pressed
     // pictures: nothing but their buttons is ever shown, and two pictures of the window's size
     // go for a few small ones.
@@ -157,6 +168,8 @@ class TSkineForm : public QWidget {
     void PaintVeil(QPainter& painter, const QRect& area) const;
 
     theme_t theme;
+    bool split_next_load = false;
+    std::optional<ThemePackageReader> rest_of_theme; // the package of a split load
     std::optional<QRegion> window_region;
     bool alpha_blend = false;
     int32_t alpha_blend_value = 255;

@@ -487,6 +487,51 @@ TEST_F(SkinnedWindow, AGoodLoadResetsTheHandOverAndShapesTheWindow) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A split load draws the first frame with the normal looks alone; completing it brings the
+// other looks, the one under the pointer at once, and the sounds.
+TEST_F(SkinnedWindow, ASplitLoadShowsTheOtherLooksOnceCompleted) {
+    form.SplitNextThemeLoad();
+    ASSERT_TRUE(form.LoadTheme(package.path));
+    Move(in_a);
+    Down(only_b);
+    EXPECT_EQ(Looks(), "NNN");
+    EXPECT_EQ(effects.loads, 2);
+
+    ASSERT_TRUE(form.CompleteTheme());
+    EXPECT_EQ(Looks(), "OPN");
+    EXPECT_EQ(effects.loads, 3);
+    Up(only_b);
+    Move(in_a);
+    EXPECT_EQ(Looks(), "ONN");
+    EXPECT_TRUE(form.CompleteTheme()); // nothing is left to read
+    EXPECT_EQ(effects.loads, 3);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The player learns of a damaged member of the rest in the words a whole load uses; the
+// window keeps the first frame's theme.
+TEST_F(SkinnedWindow, ADamagedRestIsReportedAsAWholeLoadReportsIt) {
+    for (const char* member : {"over.bmp", "pressed.bmp", "exp.bmp"}) {
+        const PackageFile damaged(
+            "damaged.tvt", PackageBytes({{"def.ini", overlapping_buttons},
+                                         {"normal.bmp", BmpBytes(SolidPicture(80, 60, Qt::blue))},
+                                         {member, "not a picture"}}));
+        dialogs.messages.clear();
+        EXPECT_FALSE(form.LoadTheme(damaged.path)) << member;
+        form.SplitNextThemeLoad();
+        EXPECT_TRUE(form.LoadTheme(damaged.path)) << member;
+        ASSERT_EQ(dialogs.messages.size(), 1u) << member;
+        EXPECT_FALSE(form.CompleteTheme()) << member;
+        ASSERT_EQ(dialogs.messages.size(), 2u) << member;
+        EXPECT_EQ(dialogs.messages[1], dialogs.messages[0]);
+        EXPECT_TRUE(dialogs.messages[1].contains(QString(member) + " is not a BMP picture"))
+            << dialogs.messages[1].toStdString();
+        Move(in_a);
+        EXPECT_EQ(form.size(), window_size);
+        EXPECT_TRUE(form.CompleteTheme());
+    }
+}
+
 TEST_F(SkinnedWindow, APaintIsNeededOnlyAfterALookChanged) {
     EXPECT_FALSE(form.SkinNeedsPaint()); // the load painted
     Move(in_a);
