@@ -1,10 +1,12 @@
 #include "ThemePicture.h"
 
+#include "PlainBmp.h"
 #include "ZipArchive.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
+#include <optional>
 #include <string>
 
 namespace tilvora {
@@ -22,6 +24,13 @@ template <typename CheckSize> QImage Decode(const QByteArray& bytes, CheckSize c
         return {};
     if (!bytes.startsWith("BM"))
         throw ZipError("is not a BMP picture");
+    if (const std::optional<QSize> plain_size = PlainBmpSize(bytes)) {
+        check_size(*plain_size);
+        QImage image = DecodePlainBmp(bytes, *plain_size);
+        if (!image.isNull())
+            return image;
+        // Without the memory for it here, Qt's reader below reports the failure.
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
