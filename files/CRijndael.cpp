@@ -4,6 +4,8 @@
 // equivalent inverse cipher.
 #include "CRijndael.h"
 
+#include "WideBlockAes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -206,6 +208,11 @@ void CRijndael::SetKey(const uint8_t* key, const uint8_t* chain_bytes, int keyLe
     std::memcpy(chain, initial_chain, sizeof chain);
     rounds = RoundCount(keyLength, blockSize);
     ExpandKey(key);
+    wide_aes = blockSize == kMaxBlockSize && HasAesInstructions();
+    for (int r = 0; wide_aes && r <= rounds; ++r) {
+        for (int i = 0; i < 32; ++i)
+            wide_keys[r][i] = Byte(encipher_keys[r][i / 4], i % 4);
+    }
     key_set = true;
 }
 
@@ -261,7 +268,14 @@ void CRijndael::RequireKey() const {
 
 void CRijndael::EncipherBlock(const uint8_t* in, uint8_t* out) {
     RequireKey();
-    CipherBlockOfSize<false>(block_size, encipher_keys, rounds, in, out);
+    ForwardBlock(in, out);
+}
+
+void CRijndael::ForwardBlock(const uint8_t* in, uint8_t* out) const {
+    if (wide_aes)
+        EncipherWideBlock(wide_keys, rounds, in, out);
+    else
+        CipherBlockOfSize<false>(block_size, encipher_keys, rounds, in, out);
 }
 
 void CRijndael::DecipherBlock(const uint8_t* in, uint8_t* out) {
@@ -291,7 +305,7 @@ void CRijndael::Feedback(const uint8_t* in, uint8_t* out, size_t n, bool enciphe
     uint8_t data[kMaxBlockSize];
     for (size_t at = 0; at < n; at += bs) {
         std::memcpy(data, in + at, bs);
-        CipherBlockOfSize<false>(block_size, encipher_keys, rounds, chain, out + at);
+        ForwardBlock(chain, out + at);
         Xor(out + at, data, block_size);
         std::memcpy(chain, enciphering ? data : out + at, bs);
     }

@@ -59,10 +59,15 @@ class CRijndael {
     void StartMultiBlock(size_t n);
     void ExpandKey(const uint8_t* key);
     void Feedback(const uint8_t* in, uint8_t* out, size_t n, bool enciphering);
+    // The forward cipher on one block, on the processor's AES instructions where it can.
+    void ForwardBlock(const uint8_t* in, uint8_t* out) const;
 
     bool key_set = false;
     uint32_t encipher_keys[kMaxRounds + 1][8] = {};
     uint32_t decipher_keys[kMaxRounds + 1][8] = {};
+    // The enciphering keys as bytes, for the AES instructions with 32-byte blocks.
+    bool wide_aes = false;
+    uint8_t wide_keys[kMaxRounds + 1][kMaxBlockSize] = {};
     int key_length = 0;
     int block_size = 0;
     int rounds = 0;

@@ -1,4 +1,5 @@
 #include "CRijndael.h"
+#include "WideBlockAes.h"
 
 #include <gtest/gtest.h>
 #include <mcrypt.h>
@@ -93,7 +94,22 @@ bytes_t McryptEcb(const char* algorithm, const bytes_t& key, bytes_t data) {
     return data;
 }
 
-TEST(CRijndael, MatchesLibmcryptForEveryBlockAndKeySize) {
+// Both ways of the forward cipher for 32-byte blocks: the processor's AES instructions, where
+// it has them, and the tables.
+class BothForwardCiphers : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        if (GetParam() && !HasAesInstructions())
+            GTEST_SKIP() << "the processor has no AES instructions";
+        AllowAesInstructions(GetParam());
+    }
+    void TearDown() override { AllowAesInstructions(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(CRijndael, BothForwardCiphers, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "aes" : "tables"; });
+
+TEST_P(BothForwardCiphers, MatchLibmcryptForEveryBlockAndKeySize) {
     const std::pair<int, const char*> blocks[] = {
         {16, "rijndael-128"}, {24, "rijndael-192"}, {32, "rijndael-256"}};
     for (const auto& [block_size, algorithm] : blocks) {
@@ -113,7 +129,7 @@ TEST(CRijndael, MatchesLibmcryptForEveryBlockAndKeySize) {
 }
 
 // Mode 1 and 2 carry the PLAIN block as the chain; built here from single blocks.
-TEST(CRijndael, ChainedModesFeedThePlainBlockBack) {
+TEST_P(BothForwardCiphers, ChainedModesFeedThePlainBlockBack) {
     CRijndael cipher = Keyed(32, 32);
     const bytes_t plain = RandomBytes(4 * 32, 7);
     bytes_t chained(plain.size());
