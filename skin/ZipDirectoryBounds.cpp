@@ -3,6 +3,7 @@
 #include "ZipFields.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace tilvora {
@@ -104,6 +105,12 @@ zip_bounds_t CheckZipDirectoryBounds(uint64_t file_size, const zip_read_at_t& re
     zip_bounds_t bounds;
     uint64_t end_records = 0;
     for (uint64_t at = first; at + end_size <= tail_size; ++at) {
+        // memchr finds the signature's first byte many times faster than a look at each place.
+        const void* candidate =
+            std::memchr(&tail[at], zip_end_signature & 0xFF, tail_size - end_size + 1 - at);
+        if (candidate == nullptr)
+            break;
+        at = static_cast<uint64_t>(static_cast<const uint8_t*>(candidate) - tail.data());
         if (ReadLittleEndian(&tail[at], 4) != zip_end_signature)
             continue;
         const end_record_t record =
