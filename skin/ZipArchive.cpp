@@ -4,11 +4,13 @@
 #include "ZipDirectoryBounds.h"
 #include "ZipMemberCopy.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace tilvora {
 
@@ -95,6 +97,70 @@ zip_t* OpenSource(zip_source_t* source, zip_error_t& error) {
     return archive;
 }
 
+// Fills data from an open member as far as it goes; the number of bytes read.
+qsizetype ReadAll(zip_file_t* file, QByteArray& data) {
+    qsizetype total = 0;
+    while (total < data.size()) {
+        const zip_int64_t got =
+            zip_fread(file, data.data() + total, static_cast<zip_uint64_t>(data.size() - total));
+        if (got < 0)
+            throw ZipError(std::string("cannot be decompressed: ") + zip_file_strerror(file));
+        if (got == 0)
+            break;
+        total += static_cast<qsizetype>(got);
+    }
+    return total;
+}
+
+// A member compressed with deflate and not encrypted, which libdeflate inflates in one call,
+// its CRC checked, several times faster than zlib's stream through libzip. Deflate needs
+// little more room than the data it holds: a member that states more compressed bytes is
+// left to libzip, which reads no more than it inflates.
+bool InflatesWhole(const zip_stat_t& stat) {
+    constexpr zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
+                                    ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+    return (stat.valid & needed) == needed && stat.comp_method == ZIP_CM_DEFLATE &&
+           stat.encryption_method == ZIP_EM_NONE &&
+           stat.comp_size <= stat.size + stat.size / 8 + 1024;
+}
+
+struct inflater_freer_t {
+    void operator()(libdeflate_decompressor* inflater) const {
+        libdeflate_free_decompressor(inflater);
+    }
+};
+
+QByteArray Inflate(zip_t* archive, uint64_t index, const zip_stat_t& stat) {
+    std::unique_ptr<zip_file_t, file_closer_t> file(
+        zip_fopen_index(archive, index, ZIP_FL_COMPRESSED));
+    if (!file)
+        throw ZipError(std::string("cannot be read: ") + zip_strerror(archive));
+    QByteArray packed(static_cast<qsizetype>(stat.comp_size), Qt::Uninitialized);
+    if (ReadAll(file.get(), packed) != packed.size())
+        throw ZipError("cannot be decompressed: the archive holds less data than it states");
+    const std::unique_ptr<libdeflate_decompressor, inflater_freer_t> inflater(
+        libdeflate_alloc_decompressor());
+    if (!inflater)
+        throw std::bad_alloc();
+    QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+    size_t produced = 0;
+    switch (libdeflate_deflate_decompress(inflater.get(), packed.constData(),
+                                          static_cast<size_t>(packed.size()), data.data(),
+                                          static_cast<size_t>(data.size()), &produced)) {
+    case LIBDEFLATE_SUCCESS:
+        break;
+    case LIBDEFLATE_INSUFFICIENT_SPACE:
+        throw ZipError("does not decompress to the size the archive states");
+    default:
+        throw ZipError("cannot be decompressed: the compressed data are damaged");
+    }
+    if (produced != stat.size)
+        throw ZipError("does not decompress to the size the archive states");
+    if (libdeflate_crc32(0, data.constData(), static_cast<size_t>(data.size())) != stat.crc)
+        throw ZipError("cannot be decompressed: CRC error");
+    return data;
+}
+
 } // namespace
 
 ZipError MemberTooLarge(uint64_t bytes, uint64_t max_bytes) {
@@ -166,22 +232,15 @@ QByteArray ZipArchive::ReadMember(uint64_t index, uint64_t max_bytes) const {
         throw ZipError("is not listed properly in the archive");
     if (stat.size > max_bytes)
         throw MemberTooLarge(stat.size, max_bytes);
+    if (InflatesWhole(stat))
+        return Inflate(archive.get(), index, stat);
     std::unique_ptr<zip_file_t, file_closer_t> file(zip_fopen_index(archive.get(), index, 0));
     if (!file)
         throw ZipError(std::string("cannot be read: ") + zip_strerror(archive.get()));
     // Never trust the stated size: stop one byte past it, so a member that inflates to more
     // (a zip bomb) costs no more memory than an honest one.
     QByteArray data(static_cast<qsizetype>(stat.size + 1), Qt::Uninitialized);
-    qsizetype total = 0;
-    while (total < data.size()) {
-        const zip_int64_t got = zip_fread(file.get(), data.data() + total,
-                                          static_cast<zip_uint64_t>(data.size() - total));
-        if (got < 0)
-            throw ZipError(std::string("cannot be decompressed: ") + zip_file_strerror(file.get()));
-        if (got == 0)
-            break;
-        total += static_cast<qsizetype>(got);
-    }
+    const qsizetype total = ReadAll(file.get(), data);
     if (static_cast<uint64_t>(total) != stat.size)
         throw ZipError("does not decompress to the size the archive states");
     data.truncate(total);

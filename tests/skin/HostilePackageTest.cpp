@@ -25,6 +25,27 @@ QByteArray UnderstatedMember() {
     return bytes;
 }
 
+// A one-member archive whose headers state size bytes and the checksum crc for 1000 bytes of
+// "a"; the data are sound.
+QByteArray MisstatedMember(uint32_t size, uint32_t crc) {
+    QByteArray bytes = PackageBytes({{"def.ini", QByteArray(1000, 'a')}});
+    const qsizetype entry = bytes.indexOf("PK\x01\x02");
+    Put32(bytes, 14, crc); // local header
+    Put32(bytes, 22, size);
+    Put32(bytes, entry + 16, crc); // central directory
+    Put32(bytes, entry + 24, size);
+    return bytes;
+}
+
+constexpr uint32_t thousand_a_crc = 0x9A38DA03; // CRC-32 of 1000 bytes of "a"
+
+// The same with a first deflate block of the reserved type 3, which no inflater takes.
+QByteArray ReservedBlockType() {
+    QByteArray bytes = MisstatedMember(1000, thousand_a_crc);
+    bytes[30 + 7] = static_cast<char>(0xFF); // after the local header and "def.ini"
+    return bytes;
+}
+
 // A one-member archive whose compressed data is overwritten in the middle.
 QByteArray DamagedMember() {
     QImage noise(64, 64, QImage::Format_RGB32);
@@ -97,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "move.wav is too large"},
         hostile_case_t{"understated size", UnderstatedMember(),
                        "def.ini does not decompress to the size the archive states"},
+        hostile_case_t{"overstated size", MisstatedMember(5000, thousand_a_crc),
+                       "def.ini does not decompress to the size the archive states"},
+        hostile_case_t{"wrong checksum", MisstatedMember(1000, thousand_a_crc ^ 1),
+                       "def.ini cannot be decompressed: CRC error"},
+        hostile_case_t{"reserved block type", ReservedBlockType(),
+                       "def.ini cannot be decompressed"},
         hostile_case_t{"damaged data", DamagedMember(), "font.bmp"}));
 
 } // namespace
