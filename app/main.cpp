@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +24,10 @@
 
 int main(int argc, char* argv[]) {
     using namespace tilvora;
+    // Large blocks (package members, pictures, dictionaries) are mapped and given back on
+    // release: glibc would otherwise raise this threshold after the first such release and
+    // keep the freed blocks of a theme load in its heap for good.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     // Answered before any window or display is needed.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
