@@ -25,8 +25,17 @@ int32_t Int32At(const QByteArray& bytes, qsizetype at) {
 }
 
 // Rows are padded to whole 32-bit words.
-uint64_t RowBytes(int32_t width) {
-    return (uint64_t{static_cast<uint32_t>(width)} * 3 + 3) / 4 * 4;
+uint64_t RowBytes(int32_t width, int bits) {
+    return (uint64_t{static_cast<uint32_t>(width)} * static_cast<uint64_t>(bits) + 31) / 32 * 4;
+}
+
+// The entries of the colour table that follows the info header: the count stated, or all
+// the bit count allows when none is.
+uint32_t ColourCount(const QByteArray& bytes, int bits) {
+    if (bits == 24)
+        return 0;
+    const uint32_t stated = Uint32At(bytes, 46);
+    return stated != 0 ? stated : 1u << bits;
 }
 
 uint32_t LoadUint32(const uint8_t* in) {
@@ -54,38 +63,75 @@ void ConvertRow(const uint8_t* in, QRgb* out, int width) {
         out[x] = opaque | uint32_t{in[2]} << 16 | uint32_t{in[1]} << 8 | in[0];
 }
 
+// Indexes of four or eight bits, the first pixel of a byte in its high half.
+void CopyIndexRow(const uint8_t* in, uchar* out, int width, int bits) {
+    if (bits == 8) {
+        std::memcpy(out, in, static_cast<size_t>(width));
+        return;
+    }
+    const int pairs = width / 2;
+    for (int i = 0; i < pairs; ++i) {
+        out[2 * i] = in[i] >> 4;
+        out[2 * i + 1] = in[i] & 0x0f;
+    }
+    if (width % 2 != 0)
+        out[width - 1] = in[pairs] >> 4;
+}
+
+// The colour table as Qt reads it: blue, green, red and a byte unused, opaque.
+QList<QRgb> ColourTable(const QByteArray& bytes, uint32_t count) {
+    QList<QRgb> table;
+    table.reserve(count);
+    const auto* entry =
+        reinterpret_cast<const uint8_t*>(bytes.constData() + file_header_bytes + info_header_bytes);
+    for (uint32_t i = 0; i < count; ++i, entry += 4)
+        table.append(qRgb(entry[2], entry[1], entry[0]));
+    return table;
+}
+
 } // namespace
 
 std::optional<QSize> PlainBmpSize(const QByteArray& bytes) {
     if (bytes.size() < file_header_bytes + info_header_bytes || !bytes.startsWith("BM"))
         return std::nullopt;
     const uint32_t offset = Uint32At(bytes, 10);
+    const int bits = Uint16At(bytes, 28);
     if (Uint32At(bytes, 14) != info_header_bytes || Uint16At(bytes, 26) != 1 ||
-        Uint16At(bytes, 28) != 24 || Uint32At(bytes, 30) != 0)
+        (bits != 4 && bits != 8 && bits != 24) || Uint32At(bytes, 30) != 0)
         return std::nullopt;
     const int32_t width = Int32At(bytes, 18);
     const int32_t height = Int32At(bytes, 22);
     if (width <= 0 || height == 0 || height == std::numeric_limits<int32_t>::min())
         return std::nullopt;
+    const uint32_t colours = ColourCount(bytes, bits);
+    if (bits != 24 && colours > 1u << bits)
+        return std::nullopt;
+    // The pixels start after the colour table, as the offset says.
+    const uint64_t pixels_from = uint64_t{file_header_bytes + info_header_bytes} + 4 * colours;
     const uint64_t rows = height < 0 ? uint64_t(-int64_t{height}) : uint64_t(height);
     const auto size = static_cast<uint64_t>(bytes.size());
-    if (offset < file_header_bytes + info_header_bytes || offset > size ||
-        (size - offset) / RowBytes(width) < rows)
+    if (offset < pixels_from || offset > size || (size - offset) / RowBytes(width, bits) < rows)
         return std::nullopt;
     return QSize(width, static_cast<int>(rows));
 }
 
 QImage DecodePlainBmp(const QByteArray& bytes, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+    const int bits = Uint16At(bytes, 28);
+    QImage image(size, bits == 24 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
     if (image.isNull())
         return image;
+    if (bits != 24)
+        image.setColorTable(ColourTable(bytes, ColourCount(bytes, bits)));
     const bool top_down = Int32At(bytes, 22) < 0;
-    const auto row_bytes = static_cast<qsizetype>(RowBytes(size.width()));
+    const auto row_bytes = static_cast<qsizetype>(RowBytes(size.width(), bits));
     const auto* row = reinterpret_cast<const uint8_t*>(bytes.constData() + Uint32At(bytes, 10));
-    for (int y = 0; y < size.height(); ++y, row += row_bytes)
-        ConvertRow(row,
-                   reinterpret_cast<QRgb*>(image.scanLine(top_down ? y : size.height() - 1 - y)),
-                   size.width());
+    for (int y = 0; y < size.height(); ++y, row += row_bytes) {
+        uchar* line = image.scanLine(top_down ? y : size.height() - 1 - y);
+        if (bits == 24)
+            ConvertRow(row, reinterpret_cast<QRgb*>(line), size.width());
+        else
+            CopyIndexRow(row, line, size.width(), bits);
+    }
     const int32_t x_per_meter = Int32At(bytes, 38);
     const int32_t y_per_meter = Int32At(bytes, 42);
     if (x_per_meter > 0)

@@ -1,5 +1,5 @@
-// The direct reader of uncompressed 24-bit BMPs gives exactly the picture Qt's reader gives,
-// and leaves every other BMP, and any that does not hold all its rows, to Qt.
+// The direct reader of uncompressed 24-, 8- and 4-bit BMPs gives exactly the picture Qt's reader
+// gives, and leaves every other BMP, and any that does not hold all its rows, to Qt.
 #include "PlainBmp.h"
 #include "PackageFixture.h"
 #include "ThemePicture.h"
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tilvora {
 namespace {
@@ -63,23 +64,84 @@ QByteArray WithResolution(QByteArray bytes) {
     return bytes;
 }
 
+void PutUint16(QByteArray& bytes, qsizetype at, uint16_t value) {
+    bytes[at] = static_cast<char>(value);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+// A BMP of four bits a pixel from an indexed picture of at most 16 colours, as a mask is
+// stored; stated_colours goes into the header (0: as many as four bits allow).
+QByteArray FourBitBmp(const QImage& indexed, uint32_t stated_colours) {
+    const QList<QRgb> table = indexed.colorTable();
+    const qsizetype row = (indexed.width() * 4 + 31) / 32 * 4;
+    const auto offset = static_cast<uint32_t>(54 + 4 * table.size());
+    QByteArray bytes(offset + row * indexed.height(), '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    PutUint32(bytes, 2, static_cast<uint32_t>(bytes.size()));
+    PutUint32(bytes, 10, offset);
+    PutUint32(bytes, 14, 40);
+    PutUint32(bytes, 18, static_cast<uint32_t>(indexed.width()));
+    PutUint32(bytes, 22, static_cast<uint32_t>(indexed.height()));
+    PutUint16(bytes, 26, 1);
+    PutUint16(bytes, 28, 4);
+    PutUint32(bytes, 46, stated_colours);
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        bytes[54 + 4 * i] = static_cast<char>(qBlue(table[i]));
+        bytes[55 + 4 * i] = static_cast<char>(qGreen(table[i]));
+        bytes[56 + 4 * i] = static_cast<char>(qRed(table[i]));
+    }
+    for (int y = 0; y < indexed.height(); ++y) {
+        const qsizetype at = offset + (indexed.height() - 1 - y) * row;
+        for (int x = 0; x < indexed.width(); ++x) {
+            const int index = indexed.pixelIndex(x, y);
+            bytes[at + x / 2] =
+                static_cast<char>(bytes[at + x / 2] | (x % 2 == 0 ? index << 4 : index));
+        }
+    }
+    return bytes;
+}
+
+// Noise of at most colours colours, indexed.
+QImage IndexedNoise(int width, int height, int colours) {
+    QImage image(width, height, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < colours; ++i)
+        table.append(qRgb(i * 16, 255 - i * 8, i * 3));
+    image.setColorTable(table);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, static_cast<uint>((x * 7 + y * 3) % colours));
+    return image;
+}
+
 TEST(PlainBmp, GivesThePictureQtGives) {
+    std::vector<QByteArray> pictures;
     for (const int width : {1, 2, 3, 4, 5, 13}) {
         const int height = 3;
         const QByteArray plain = BmpBytes(Noise(width, height));
         for (const QByteArray& bytes :
-             {plain, TopDown(plain, width, height), WithGap(plain), WithResolution(plain)}) {
-            const QImage qt = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
-            ASSERT_FALSE(qt.isNull());
-            const std::optional<QSize> size = PlainBmpSize(bytes);
-            ASSERT_EQ(size, qt.size()) << width;
-            const QImage image = DecodePlainBmp(bytes, *size);
-            EXPECT_EQ(image, qt) << width;
-            EXPECT_EQ(image.format(), QImage::Format_RGB32);
-            EXPECT_EQ(image.dotsPerMeterX(), qt.dotsPerMeterX()) << width;
-            EXPECT_EQ(image.dotsPerMeterY(), qt.dotsPerMeterY()) << width;
-            EXPECT_EQ(DecodeThemePicture(bytes, 64, 64 * 64), qt) << width;
-        }
+             {plain, TopDown(plain, width, height), WithGap(plain), WithResolution(plain)})
+            pictures.push_back(bytes);
+        pictures.push_back(BmpBytes(IndexedNoise(width, height, 200)));
+        pictures.push_back(FourBitBmp(IndexedNoise(width, height, 2), 2)); // a mask
+        pictures.push_back(FourBitBmp(IndexedNoise(width, height, 16), 0));
+    }
+    for (const QByteArray& bytes : pictures) {
+        const QImage qt = QImage::fromData(bytes, "BMP");
+        ASSERT_FALSE(qt.isNull());
+        const std::string label = std::to_string(qt.width()) + " pixels, " +
+                                  std::to_string(qt.depth()) + " bits, " +
+                                  std::to_string(qt.colorCount()) + " colours";
+        const std::optional<QSize> size = PlainBmpSize(bytes);
+        ASSERT_EQ(size, qt.size()) << label;
+        const QImage image = DecodePlainBmp(bytes, *size);
+        EXPECT_EQ(image.format(), qt.format()) << label;
+        EXPECT_EQ(image.colorTable(), qt.colorTable()) << label;
+        EXPECT_EQ(image, qt) << label;
+        EXPECT_EQ(image.dotsPerMeterX(), qt.dotsPerMeterX()) << label;
+        EXPECT_EQ(image.dotsPerMeterY(), qt.dotsPerMeterY()) << label;
+        EXPECT_EQ(DecodeThemePicture(bytes, 64, 64 * 64), qt) << label;
     }
 }
 
@@ -97,7 +159,14 @@ TEST(PlainBmp, LeavesOtherAndShortBmpsToQt) {
         {"one byte short", plain.left(plain.size() - 1)},
         {"headers only", plain.left(54)},
         {"32 bits a pixel", changed(28, 32)}, // and no compression
-        {"8 bits a pixel", BmpBytes(Noise(5, 4).convertToFormat(QImage::Format_Indexed8))},
+        {"one bit a pixel", BmpBytes(Noise(5, 4).convertToFormat(QImage::Format_Mono))},
+        {"more colours than four bits index", FourBitBmp(IndexedNoise(5, 4, 2), 17)},
+        {"pixels inside the colour table",
+         [] {
+             QByteArray bytes = FourBitBmp(IndexedNoise(5, 4, 16), 0);
+             PutUint32(bytes, 10, 54 + 15 * 4);
+             return bytes;
+         }()},
         {"compressed", changed(30, 1)},
         {"another header size", changed(14, 108)},
         {"pixels inside the headers", changed(10, 40)},
