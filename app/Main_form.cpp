@@ -1,6 +1,7 @@
 #include "Main_form.h"
 
 #include "BackgroundMusic.h"
+#include "FreedMemory.h"
 #include "Greeting.h"
 #include "Help_form.h"
 #include "Name_form.h"
@@ -84,6 +85,10 @@ void Tf_main::tmrTimer() {
     if (tmr.isActive() && !LoopHasWork()) {
         tmr.stop();
         dozing = true;
+        // A quiet moment after whatever the last events freed (an old theme's pictures, a
+        // closed window, an ended game): its pages go back to the system now, else the
+        // allocator keeps them between objects that live on and the process grows over hours.
+        ReturnFreedMemory();
     }
 }
 

@@ -12,6 +12,12 @@
 # GAME is a built tilvora next to its data/ folder, with tilvora-sim and tilvora-theme in the
 # bin/ folder beside that folder (as a build lays them out); without it the build of the
 # README (build/) is brought up to date and its game is played.
+#
+# SOAK_COMMAND_ROUNDS (60 unless set, at least 16) is the number of rounds of moves from one
+# theme switch, save and load, and minimise to the next: a smaller number shows in minutes
+# what those commands leave behind. SOAK_GAME_WRAPPER, when set, is a command the game is
+# started through, which must exec it so that the process stays the one watched (for example
+# "env LD_PRELOAD=..." for a heap profiler's preload library).
 set -euo pipefail
 
 minutes=${1:?usage: $0 MINUTES [GAME]}
@@ -40,6 +46,8 @@ WaitUntil 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' |
     Fail "openbox did not start"
 
 growth_percent=10
+command_rounds=${SOAK_COMMAND_ROUNDS:-60}
+[ "$command_rounds" -ge 16 ] 2>/dev/null || Fail "SOAK_COMMAND_ROUNDS must be a number of at least 16"
 sample_seconds=10
 answer_seconds=30
 themes=$scratch/game/data/themes
@@ -213,7 +221,8 @@ MinimiseAndRestore() {
     minimised=$((minimised + 1))
 }
 
-StartGame
+# shellcheck disable=SC2086  # the wrapper is a command with its arguments
+StartGame ${SOAK_GAME_WRAPPER:-}
 WaitForWindow
 games=0
 moves=0
@@ -235,7 +244,7 @@ while [ "$SECONDS" -lt "$deadline" ]; do
         continue
     fi
     moves=$((moves + 1))
-    case $((moves % 60)) in
+    case $((moves % command_rounds)) in
     5) SwitchTheme ;;
     10) SaveAndLoad ;;
     15) MinimiseAndRestore ;;

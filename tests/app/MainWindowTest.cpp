@@ -2,6 +2,7 @@
 // data: the game loop against the window-free play control, board presses, the button
 // commands, the greeting, the end of a game, saving and loading, minimising.
 #include "FileBytes.h"
+#include "FreedHole.h"
 #include "GameFolder.h"
 #include "Greeting.h"
 #include "Help_form.h"
@@ -295,6 +296,25 @@ TEST_F(MainWindowTest, AnIdleGamePaintsNothingAndAMovePaintsEveryStep) {
         ++ticks;
     }
     EXPECT_EQ(window.paint_count - before_move, ticks);
+}
+
+TEST_F(MainWindowTest, ALoopFallingAsleepReturnsFreedMemoryToTheSystem) {
+    if (!testing::glibc_allocator)
+        GTEST_SKIP() << "another allocator than the C library's is in use";
+    window.show();
+    window.greeting_steps = 0;
+    QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
+    ASSERT_TRUE(window.tmr.isActive());
+    const testing::freed_hole_t hole;
+    ASSERT_TRUE(hole.Between()) << "the allocator placed the blocks otherwise";
+    const size_t freed_pages = hole.ResidentPages();
+
+    for (int i = 0; i < 10 && window.tmr.isActive(); ++i)
+        Tick();
+
+    ASSERT_TRUE(window.LoopEnabled() && !window.tmr.isActive()) << "the loop did not fall asleep";
+    // The ticks' own small blocks may take a page or two of the hole.
+    EXPECT_LT(hole.ResidentPages(), freed_pages / 2);
 }
 
 TEST_F(MainWindowTest, PressesMapToCellsWithEdgesIncluded) {
