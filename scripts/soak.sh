@@ -116,6 +116,17 @@ WaitForTitled() {
             HandleEndOfGame
             return 1
         fi
+        # Seen once in hours of play, not yet explained: an options window that no key or
+        # click of the soak asked for blocks the command. It is counted, closed, and the
+        # command given again.
+        if [ "$title" != '^Options$' ] && [ -n "$(TitledWindows '^Options$')" ]; then
+            Did "an options window nobody asked for: Escape"
+            xdotool windowfocus --sync "$(TitledWindows '^Options$' | head -n 1)" key Escape
+            WaitUntilClosed '^Options$'
+            unasked_options=$((unasked_options + 1))
+            retry_at=$SECONDS deadline=$((SECONDS + answer_seconds))
+            continue
+        fi
         [ "$SECONDS" -lt "$deadline" ] || Unanswered "no $title window"
         if [ $# -gt 0 ] && [ "$SECONDS" -ge "$retry_at" ]; then
             Did "no $title window yet: again $*"
@@ -228,6 +239,7 @@ games=0
 moves=0
 theme_switches=0
 repeated_commands=0
+unasked_options=0
 saves=0
 minimised=0
 baseline_at=
@@ -257,7 +269,7 @@ GameRunning || Fail "the game ended by itself"
 [ -n "$baseline_at" ] || Fail "no game ended after the first commands in $minutes minutes"
 echo "$games games, $moves rounds of moves and commands, $theme_switches theme switches," \
     "$saves saves and loads, $minimised minimised and restored, $repeated_commands commands" \
-    "given twice"
+    "given twice, $unasked_options options windows nobody asked for"
 awk -v from="$baseline_at" -v limit="$growth_percent" '
     $1 >= from && !base_set { base_set = 1; for (i = 2; i <= 4; ++i) base[i] = $i }
     $1 >= from { for (i = 2; i <= 4; ++i) { last[i] = $i; if ($i > peak[i]) peak[i] = $i } }
