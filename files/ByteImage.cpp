@@ -89,8 +89,8 @@ bool ImageReader::Text(std::string& text, size_t max_length) {
     }
     const size_t window = std::min(data.size() - pos, max_length + 1);
     const uint8_t* begin = data.data() + pos;
-    const uint8_t* end = std::find(begin, begin + window, uint8_t{0});
-    if (end == begin + window) {
+    const auto* end = static_cast<const uint8_t*>(std::memchr(begin, 0, window));
+    if (end == nullptr) {
         return false;
     }
     text.assign(begin, end);

@@ -175,9 +175,15 @@ void CipherBlockOfSize(int block_size, const uint32_t (*keys)[8], int rounds, co
     }
 }
 
+// Blocks are 16, 24 or 32 bytes long: whole 64-bit words.
 void Xor(uint8_t* buf, const uint8_t* with, int size) {
-    for (int i = 0; i < size; ++i) {
-        buf[i] ^= with[i];
+    for (int i = 0; i < size; i += 8) {
+        uint64_t word;
+        uint64_t other;
+        std::memcpy(&word, buf + i, sizeof word);
+        std::memcpy(&other, with + i, sizeof other);
+        word ^= other;
+        std::memcpy(buf + i, &word, sizeof word);
     }
 }
 

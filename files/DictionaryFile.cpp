@@ -60,21 +60,22 @@ dictionary_info_t ReadInfo(const std::vector<uint8_t>& plain, size_t& words_at) 
 }
 
 // Reads count words, keeping those the board can hold, and checks that the magic follows.
-// Every word takes at least one byte, so the room left bounds the space reserved.
+// Every word takes at least one byte, so the room left bounds the space reserved; one place
+// more than the limit holds the word that goes beyond it.
 DictionaryStatus ReadWords(ImageReader& reader, size_t room, int32_t count,
                            std::vector<std::string>& words) {
     const size_t stored = count > 0 ? static_cast<size_t>(count) : 0;
-    words.reserve(std::min({stored, room, kMaxDictionaryWords}));
-    std::string word;
+    words.reserve(std::min({stored, room, kMaxDictionaryWords + 1}));
     for (size_t i = 0; i < stored; ++i) {
+        // Each word is read in its place in the list, and taken out again when it is no word.
+        std::string& word = words.emplace_back();
         if (!reader.Text(word, kMaxFileTextLength)) {
             return DictionaryStatus::damaged;
         }
-        if (NormaliseWord(word)) {
-            if (words.size() == kMaxDictionaryWords) {
-                return DictionaryStatus::too_many_words;
-            }
-            words.push_back(word);
+        if (!NormaliseWord(word)) {
+            words.pop_back();
+        } else if (words.size() > kMaxDictionaryWords) {
+            return DictionaryStatus::too_many_words;
         }
     }
     return reader.Matches(MagicBytes()) ? DictionaryStatus::ok : DictionaryStatus::damaged;

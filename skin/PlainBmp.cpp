@@ -4,6 +4,11 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define TILVORA_X86_VECTORS 1
+#endif
+
 namespace tilvora {
 namespace {
 
@@ -44,12 +49,40 @@ uint32_t LoadUint32(const uint8_t* in) {
     return value;
 }
 
+#ifdef TILVORA_X86_VECTORS
+// Four pixels a step with one byte shuffle, on processors that have it; the 16 bytes read
+// stay within the row: the loop stops six pixels before its end.
+__attribute__((target("ssse3"))) int ConvertPixelsByFour(const uint8_t* in, QRgb* out,
+                                                        int width) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int x = 0;
+    for (; x + 6 <= width; x += 4, in += 12) {
+        const __m128i stored = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_shuffle_epi8(stored, spread), opaque));
+    }
+    return x;
+}
+
+bool ProcessorShuffles() {
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    return shuffles;
+}
+#endif
+
 // A stored pixel is blue, green, red: read as a little-endian word, the 0x00RRGGBB of QRgb.
 // Four pixels are three whole words.
 void ConvertRow(const uint8_t* in, QRgb* out, int width) {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     constexpr uint32_t opaque = 0xff000000u;
     int x = 0;
+#ifdef TILVORA_X86_VECTORS
+    if (ProcessorShuffles()) {
+        x = ConvertPixelsByFour(in, out, width);
+        in += 3 * x;
+    }
+#endif
     for (; x + 4 <= width; x += 4, in += 12) {
         const uint32_t a = LoadUint32(in);
         const uint32_t b = LoadUint32(in + 4);
@@ -70,7 +103,18 @@ void CopyIndexRow(const uint8_t* in, uchar* out, int width, int bits) {
         return;
     }
     const int pairs = width / 2;
-    for (int i = 0; i < pairs; ++i) {
+    int i = 0;
+#ifdef TILVORA_X86_VECTORS
+    // Sixteen pixels from eight bytes: the high halves and the low ones, interleaved.
+    const __m128i low_half = _mm_set1_epi8(0x0f);
+    for (; i + 8 <= pairs; i += 8) {
+        const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i high = _mm_and_si128(_mm_srli_epi16(stored, 4), low_half);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i),
+                         _mm_unpacklo_epi8(high, _mm_and_si128(stored, low_half)));
+    }
+#endif
+    for (; i < pairs; ++i) {
         out[2 * i] = in[i] >> 4;
         out[2 * i + 1] = in[i] & 0x0f;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace tilvora {
@@ -27,6 +28,12 @@ class MaskRows {
         } else {
             image = picture.convertToFormat(QImage::Format_RGB32);
         }
+    }
+    // Rows a and b hold the same pixels, and so keep the same ones.
+    bool SameRows(int a, int b) const {
+        // The padding at the end of a row is left out: nobody wrote it.
+        const auto bytes = (static_cast<size_t>(image.width()) * image.depth() + 7) / 8;
+        return std::memcmp(image.constScanLine(a), image.constScanLine(b), bytes) == 0;
     }
     // One flag a pixel of row y, 1 where the pixel belongs to the window.
     void ReadRow(int y, std::vector<uint8_t>& kept) const {
@@ -56,12 +63,29 @@ std::optional<QRegion> RegionFromMask(const QImage& picture, QRgb transparent) {
         return std::nullopt;
     const MaskRows mask(picture, transparent);
     const int width = picture.width();
-    // One rectangle per horizontal run; rows of height 1 in x order already form the banded
-    // y-x order that QRegion::setRects takes, which is far faster than uniting run by run.
+    // One rectangle per horizontal run, given to QRegion::setRects in the banded y-x order it
+    // takes, which is far faster than uniting run by run. A row that keeps the same pixels
+    // as the row above makes the rectangles of that row's band one pixel taller: a shaped
+    // window's rows are mostly alike, so most rows cost a comparison of two rows.
     std::vector<QRect> runs;
+    size_t band_begin = 0;
     std::vector<uint8_t> kept(static_cast<size_t>(width));
+    std::vector<uint8_t> kept_above;
     for (int y = 0; y < picture.height(); ++y) {
+        const auto grow_band = [&] {
+            for (size_t i = band_begin; i < runs.size(); ++i)
+                runs[i].setBottom(y);
+        };
+        if (y > 0 && mask.SameRows(y - 1, y)) {
+            grow_band();
+            continue;
+        }
         mask.ReadRow(y, kept);
+        if (y > 0 && kept == kept_above) {
+            grow_band();
+            continue;
+        }
+        band_begin = runs.size();
         int x = 0;
         while (x < width) {
             while (x < width && kept[static_cast<size_t>(x)] == 0)
@@ -75,6 +99,7 @@ std::optional<QRegion> RegionFromMask(const QImage& picture, QRgb transparent) {
                 return std::nullopt;
             runs.emplace_back(start, y, x - start, 1);
         }
+        kept_above = kept;
     }
     if (runs.empty())
         return std::nullopt;

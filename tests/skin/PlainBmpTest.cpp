@@ -117,7 +117,7 @@ QImage IndexedNoise(int width, int height, int colours) {
 
 TEST(PlainBmp, GivesThePictureQtGives) {
     std::vector<QByteArray> pictures;
-    for (const int width : {1, 2, 3, 4, 5, 13}) {
+    for (const int width : {1, 2, 3, 4, 5, 6, 13, 38}) {
         const int height = 3;
         const QByteArray plain = BmpBytes(Noise(width, height));
         for (const QByteArray& bytes :

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tilvora {
 namespace {
 
@@ -55,14 +58,37 @@ TEST(RegionFromMask, NoRegionForAnAllWhiteOrEmptyPicture) {
     EXPECT_FALSE(RegionFromMask(QImage(), white));
 }
 
-// A mask of rows of single black pixels between white ones, 256 runs a row, with runs runs in all.
+// Rows that keep the same pixels share their rectangles, whatever colours the rows hold; the
+// region still holds exactly the kept pixels.
+TEST(RegionFromMask, RowsAlikeShareTheirRectangles) {
+    // Rows 0-1 keep x 1-2 and 5; rows 2-4 keep x 0-6 (row 3 in another colour); row 5 as row 0.
+    const std::vector<std::string> rows{".##..#..", ".##..#..", "#######.",
+                                        "ooooooo.", "#######.", ".##..#.."};
+    QImage mask(8, static_cast<int>(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            mask.setPixel(x, y, c == '.' ? white : c == '#' ? qRgb(0, 0, 0) : qRgb(9, 9, 9));
+        }
+    }
+    const auto region = RegionFromMask(mask, white);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->rectCount(), 2 + 1 + 2);
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x)
+            EXPECT_EQ(region->contains(QPoint(x, y)), mask.pixel(x, y) != white) << x << "," << y;
+    }
+}
+
+// A mask of rows of single black pixels between white ones, 256 runs a row, each row unlike the
+// one above it, with runs runs in all.
 QImage RunsMask(size_t runs) {
     constexpr int runs_per_row = 256;
     const int rows = static_cast<int>((runs + runs_per_row - 1) / runs_per_row);
     QImage mask(2 * runs_per_row, rows, QImage::Format_RGB32);
     mask.fill(white);
     for (size_t run = 0; run < runs; ++run)
-        mask.setPixel(static_cast<int>(2 * (run % runs_per_row)),
+        mask.setPixel(static_cast<int>(2 * (run % runs_per_row) + run / runs_per_row % 2),
                       static_cast<int>(run / runs_per_row), qRgb(0, 0, 0));
     return mask;
 }
