@@ -52,8 +52,7 @@ uint32_t LoadUint32(const uint8_t* in) {
 #ifdef TILVORA_X86_VECTORS
 // Four pixels a step with one byte shuffle, on processors that have it; the 16 bytes read
 // stay within the row: the loop stops six pixels before its end.
-__attribute__((target("ssse3"))) int ConvertPixelsByFour(const uint8_t* in, QRgb* out,
-                                                        int width) {
+__attribute__((target("ssse3"))) int ConvertPixelsByFour(const uint8_t* in, QRgb* out, int width) {
     const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
     int x = 0;
