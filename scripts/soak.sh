@@ -147,8 +147,10 @@ WaitUntilClosed() {
 # board changes under the later ones, which then may pick a letter again instead; that keeps
 # the play fast, and games end in a minute or so.
 RandomMoves() {
-    local board letters=() empties=() cell from to move
-    board=$(BoardPattern "$(Screenshot)" | tr -d '\n')
+    local shot board letters=() empties=() cell from to move
+    shot=$(Screenshot)
+    board=$(BoardPattern "$shot" | tr -d '\n')
+    rm -f "$shot" # an hour's screenshots would fill hundreds of megabytes
     for ((cell = 0; cell < 100; ++cell)); do
         if [ "${board:cell:1}" = "#" ]; then letters+=("$cell"); else empties+=("$cell"); fi
     done
