@@ -116,9 +116,11 @@ WaitForTitled() {
             HandleEndOfGame
             return 1
         fi
-        # Seen once in hours of play, not yet explained: an options window that no key or
-        # click of the soak asked for blocks the command. It is counted, closed, and the
-        # command given again.
+        # Seen once in hours of play while the names typed held an "o": an options window
+        # nobody asked for, most likely opened by a key of a name that reached the game
+        # window while the focus was still moving to the window asking for the name. The
+        # names typed now hold none of the game's letter keys; should one open all the same,
+        # it is counted, closed, and the command given again.
         if [ "$title" != '^Options$' ] && [ -n "$(TitledWindows '^Options$')" ]; then
             Did "an options window nobody asked for: Escape"
             xdotool windowfocus --sync "$(TitledWindows '^Options$' | head -n 1)" key Escape
@@ -168,7 +170,7 @@ RandomMoves() {
 HandleEndOfGame() {
     if [ -n "$(TitledWindows '^Enter your name$')" ]; then
         Did "name window: a name and Return"
-        xdotool windowfocus --sync "$(TitledWindows '^Enter your name$')" type soak
+        xdotool windowfocus --sync "$(TitledWindows '^Enter your name$')" type sam
         xdotool key Return
         WaitUntil "$answer_seconds" eval '[ -n "$(TitledWindows "^Top 10$")" ]' ||
             Unanswered "no Top 10 window after the name"
@@ -203,21 +205,22 @@ SwitchTheme() {
     theme_switches=$((theme_switches + 1))
 }
 
-# Saves the game as soak.tvsav and loads it back through the file windows.
+# Saves the game as run.tvsav and loads it back through the file windows. (The names typed
+# hold neither "o" nor "b": a key that reaches the game window instead runs no command.)
 SaveAndLoad() {
     Did "save: click"
     ClickButton btnSave
     WaitForTitled '^Save your game$' ClickButton btnSave || return 0
-    xdotool windowfocus --sync "$shown" type soak
+    xdotool windowfocus --sync "$shown" type run
     xdotool key Return
     WaitUntilClosed '^Save your game$'
     Did "load: click"
     ClickButton btnLoad
     WaitForTitled '^Load your game$' ClickButton btnLoad || return 0
-    xdotool windowfocus --sync "$shown" type soak.tvsav
+    xdotool windowfocus --sync "$shown" type run.tvsav
     xdotool key Return
     WaitUntilClosed '^Load your game$'
-    [ -f "$scratch/game/data/saves/soak.tvsav" ] || Fail "the game was not saved"
+    [ -f "$scratch/game/data/saves/run.tvsav" ] || Fail "the game was not saved"
     saves=$((saves + 1))
 }
 
