@@ -2,14 +2,15 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPixmapCache>
 
 #include <exception>
 
 namespace tilvora {
 namespace {
 
-std::optional<QString> RunFileDialog(QWidget* parent, const file_dialog_t& dialog,
-                                     QFileDialog::AcceptMode mode) {
+std::optional<QString> AskWithFileDialog(QWidget* parent, const file_dialog_t& dialog,
+                                         QFileDialog::AcceptMode mode) {
     QFileDialog box(parent, dialog.title, dialog.folder, dialog.filter);
     box.setAcceptMode(mode);
     box.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
@@ -23,6 +24,17 @@ std::optional<QString> RunFileDialog(QWidget* parent, const file_dialog_t& dialo
         return std::nullopt;
     }
     return box.selectedFiles().constFirst();
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const file_dialog_t& dialog,
+                                     QFileDialog::AcceptMode mode) {
+    const std::optional<QString> chosen = AskWithFileDialog(parent, dialog, mode);
+    // A file window draws its buttons with icons of its own, whose pictures Qt's pixmap cache
+    // keeps under new keys every time until the cache is full (10 MB): each save or load
+    // would leave some 30 KB behind for good. The game's own windows hardly use that cache,
+    // so it is emptied once the file window is gone.
+    QPixmapCache::clear();
+    return chosen;
 }
 
 } // namespace
