@@ -4,8 +4,8 @@
 # through the options window, a save and a load, a minimise and a restore, over and over, on a
 # scratch copy of the game folder. Resident memory, open file descriptors and threads are
 # sampled every 10 s; the run fails when any of them ends more than 10 % above its value at
-# the end of the first game (the first to end after each command has run once), or when the
-# game stops answering.
+# the end of the first game (the first to end after each command has run once and a name has
+# been entered, or without a name when the run sees none), or when the game stops answering.
 #
 #   scripts/soak.sh MINUTES [GAME]
 #
@@ -170,6 +170,7 @@ RandomMoves() {
 HandleEndOfGame() {
     if [ -n "$(TitledWindows '^Enter your name$')" ]; then
         Did "name window: a name and Return"
+        names=$((names + 1))
         xdotool windowfocus --sync "$(TitledWindows '^Enter your name$')" type sam
         xdotool key Return
         WaitUntil "$answer_seconds" eval '[ -n "$(TitledWindows "^Top 10$")" ]' ||
@@ -247,16 +248,22 @@ repeated_commands=0
 unasked_options=0
 saves=0
 minimised=0
+names=0
 baseline_at=
+named_baseline=
 deadline=$((SECONDS + minutes * 60))
 while [ "$SECONDS" -lt "$deadline" ]; do
     SampleWhenDue
     if HandleEndOfGame; then
         # The baseline is the first sample after the first game that ends once every command
-        # has run, so that what the first theme switch or file window sets up once counts
-        # as the start.
-        if [ -z "$baseline_at" ] && [ $((theme_switches * saves * minimised)) -gt 0 ]; then
-            baseline_at=$SECONDS next_sample=0
+        # has run and a name has been entered, so that what the first theme switch, file
+        # window, name window and Top 10 window set up once counts as the start. A run too
+        # short for a name entry starts from the first game after the commands.
+        if [ $((theme_switches * saves * minimised)) -gt 0 ]; then
+            if [ -z "$baseline_at" ] || { [ -z "$named_baseline" ] && [ "$names" -gt 0 ]; }; then
+                baseline_at=$SECONDS next_sample=0
+                if [ "$names" -gt 0 ]; then named_baseline=1; fi
+            fi
         fi
         continue
     fi
@@ -272,15 +279,17 @@ SampleWhenDue
 GameRunning || Fail "the game ended by itself"
 
 [ -n "$baseline_at" ] || Fail "no game ended after the first commands in $minutes minutes"
-echo "$games games, $moves rounds of moves and commands, $theme_switches theme switches," \
-    "$saves saves and loads, $minimised minimised and restored, $repeated_commands commands" \
-    "given twice, $unasked_options options windows nobody asked for"
-awk -v from="$baseline_at" -v limit="$growth_percent" '
+echo "$games games ($names with a name entered), $moves rounds of moves and commands," \
+    "$theme_switches theme switches, $saves saves and loads, $minimised minimised and" \
+    "restored, $repeated_commands commands given twice, $unasked_options options windows" \
+    "nobody asked for"
+awk -v from="$baseline_at" -v named="$named_baseline" -v limit="$growth_percent" '
     $1 >= from && !base_set { base_set = 1; for (i = 2; i <= 4; ++i) base[i] = $i }
     $1 >= from { for (i = 2; i <= 4; ++i) { last[i] = $i; if ($i > peak[i]) peak[i] = $i } }
     END {
         split("resident memory (KB),file descriptors,threads", name, ",")
-        print "from the end of the first game to the end of the run:"
+        print "from the end of the first game " (named ? "after the first name entry" : \
+            "(no name entered after the commands)") " to the end of the run:"
         failed = 0
         for (i = 2; i <= 4; ++i) {
             growth = 100 * (last[i] - base[i]) / base[i]
